@@ -1,0 +1,15 @@
+# A thin door to CMake: `make run` plays the game, `make test` builds and runs the tests.
+.PHONY: run test deps
+
+deps:
+	@bash scripts/install-deps.sh
+
+run: deps
+	cmake --preset release
+	cmake --build --preset release
+	cd build/release/play && ./orbidan
+
+test: deps
+	cmake --preset debug
+	cmake --build --preset debug
+	ctest --preset debug

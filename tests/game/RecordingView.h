@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "GameView.h"
+
+// A view that keeps what the window would show and logs every operation.
+class RecordingView : public orbidan::GameView {
+public:
+    struct Picture {
+        bool Shown = false;
+        int Left = 0;
+        int Top = 0;
+    };
+
+    std::array<Picture, 48> Pictures{};
+    std::string Label1 = "Skóre: 000";
+    std::string Label2 = "Cihly: 40";
+    bool Timer1 = false;
+    bool Timer2 = false;
+    int Cursor = orbidan::GunSightCursor;
+    std::vector<std::string> Log;
+    bool FailSwitchMusic = false;
+
+    RecordingView()
+    {
+        for (int i = 0; i < 40; ++i) Pictures[i].Shown = true;
+    }
+
+    void ShowImage(int image) override { Pictures.at(image).Shown = true; Log.push_back("show " + std::to_string(image)); }
+    void HideImage(int image) override { Pictures.at(image).Shown = false; Log.push_back("hide " + std::to_string(image)); }
+    void SetImageLeft(int image, int left) override
+    {
+        Pictures.at(image).Left = left;
+        Log.push_back("left " + std::to_string(image) + " " + std::to_string(left));
+    }
+    void SetImageTop(int image, int top) override
+    {
+        Pictures.at(image).Top = top;
+        Log.push_back("top " + std::to_string(image) + " " + std::to_string(top));
+    }
+    int ImageLeft(int image) const override { return Pictures.at(image).Left; }
+    int ImageTop(int image) const override { return Pictures.at(image).Top; }
+    void SetLabelCaption(orbidan::Label label, const std::string& caption) override
+    {
+        (label == orbidan::Label::Label1 ? Label1 : Label2) = caption;
+        Log.push_back("caption " + caption);
+    }
+    void EnableTimer(orbidan::Timer timer) override { TimerFlag(timer) = true; Log.push_back("enable " + TimerName(timer)); }
+    void DisableTimer(orbidan::Timer timer) override { TimerFlag(timer) = false; Log.push_back("disable " + TimerName(timer)); }
+    void SelectCursor(int cursor) override { Cursor = cursor; Log.push_back("cursor " + std::to_string(cursor)); }
+    void ShowDialog(orbidan::Dialog dialog) override
+    {
+        Log.push_back(dialog == orbidan::Dialog::Form3 ? "show Form3" : "show Form4");
+    }
+    void PlayEffect(std::string_view file, bool wait) override
+    {
+        Log.push_back(std::string(wait ? "effect wait " : "effect ") + std::string(file));
+    }
+    void SwitchMusic(std::string_view file) override
+    {
+        Log.push_back("music " + std::string(file));
+        if (FailSwitchMusic) throw std::runtime_error("No MCI device open");
+    }
+    void LoopMusic() override { Log.push_back("loop"); }
+
+    // The operations logged since the last call.
+    std::vector<std::string> Take()
+    {
+        std::vector<std::string> taken;
+        taken.swap(Log);
+        return taken;
+    }
+
+private:
+    bool& TimerFlag(orbidan::Timer timer) { return timer == orbidan::Timer::Timer1 ? Timer1 : Timer2; }
+    static std::string TimerName(orbidan::Timer timer) { return timer == orbidan::Timer::Timer1 ? "Timer1" : "Timer2"; }
+};
