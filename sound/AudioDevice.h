@@ -1,0 +1,21 @@
+#pragma once
+
+namespace orbidan::sound {
+
+// Opens SDL's audio subsystem and the mixer for the program's lifetime. With
+// no usable sound device it falls back to a silent output (said once on
+// standard error), so effects and tracks behave the same, unheard.
+class AudioDevice {
+public:
+    AudioDevice();
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    bool Silent() const { return silent_; }
+
+private:
+    bool silent_ = false;
+};
+
+}  // namespace orbidan::sound
