@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev
   fonts-liberation2
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,25 @@
+# The Debian package built by `make package` (CPack). Libraries the program
+# links are found by dpkg-shlibdeps; the ones loaded only at run time are named.
+set(ORBIDAN_MAINTAINER "The ORBIDAN developers" CACHE STRING
+    "Maintainer field of the Debian package, e.g. \"Name <address>\"")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME orbidan)
+set(CPACK_PACKAGE_VENDOR "The ORBIDAN developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shoot the raiders before they carry off your wall")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_CURRENT_SOURCE_DIR}/description.txt)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ORBIDAN_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The X11 platform plugin, the MIDI synthesizer SDL_mixer opens, the GM
+# SoundFont the music is played with and the font of the labels.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libfluidsynth3, timgm6mb-soundfont, fonts-liberation2")
+
+include(CPack)
