@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orbidan::sound {
+
+// The clock of the audio output: the sample frames the mixer has produced since
+// it was opened. Tracks are timed by it, so a track's position is what has been
+// played, whatever the user-interface thread is doing.
+class AudioClock {
+public:
+    static void Start();  // after the mixer has opened
+    static void Stop();   // before the mixer closes
+    static std::int64_t Milliseconds();
+};
+
+}  // namespace orbidan::sound

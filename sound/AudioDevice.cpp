@@ -1,0 +1,117 @@
+#include "AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "AudioClock.h"
+#include "MixerRelease.h"
+
+namespace orbidan::sound {
+namespace {
+
+// 44.1 kHz 16-bit stereo in 512-frame buffers: about 12 ms from a call to the
+// ear, so a shot is heard at once.
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+constexpr int kChunkFrames = 512;
+
+// One channel for the effects, which sound one at a time.
+constexpr int kMixChannels = 1;
+
+// General MIDI arrangements reach full scale in FluidSynth; at half volume the
+// music leaves room for an effect on top without clipping.
+constexpr int kMusicVolume = MIX_MAX_VOLUME / 2;
+
+constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+int openCount = 0;
+bool silentOutput = false;
+bool silenceReported = false;
+
+bool OpenMixer()
+{
+    return Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames) == 0;
+}
+
+bool OpenOnDriver(const char* driver)
+{
+    if (driver != nullptr) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    }
+    const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer();
+    if (driver != nullptr) {
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    return opened;
+}
+
+void ReportSilenceOnce(const std::string& reason)
+{
+    if (!silenceReported) {
+        std::cerr << "orbidan: no sound device (" << reason << "); the game goes on without sound\n";
+        silenceReported = true;
+    }
+}
+
+// The real output when there is one, else SDL's silent dummy output; true when
+// the output is silent.
+bool OpenOutput()
+{
+    if (OpenOnDriver(nullptr)) {
+        return false;
+    }
+    const std::string reason = SDL_GetError();
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    ReportSilenceOnce(reason);
+    OpenOnDriver("dummy");
+    return true;
+}
+
+void PrepareMusic()
+{
+    Mix_Init(MIX_INIT_MID);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(kSoundFont, error)) {
+        Mix_SetSoundFonts(kSoundFont);
+    }
+    Mix_VolumeMusic(kMusicVolume);
+}
+
+}  // namespace
+
+AudioDevice::AudioDevice()
+{
+    if (openCount++ == 0) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        silentOutput = OpenOutput();
+        if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+            Mix_AllocateChannels(kMixChannels);
+            PrepareMusic();
+            AudioClock::Start();
+        }
+    }
+    silent_ = silentOutput;
+}
+
+AudioDevice::~AudioDevice()
+{
+    if (--openCount > 0) {
+        return;
+    }
+    CloseAllTracks();
+    ReleaseEffects();
+    AudioClock::Stop();
+    Mix_CloseAudio();
+    Mix_Quit();
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+}  // namespace orbidan::sound
