@@ -7,13 +7,16 @@ Usage: python3 tools/sounds/generate.py [output folder]   (default: assets/sound
 import pathlib
 import sys
 
-from songs import symphony
+from songs import lambada, mash, symphony, t2
 
 HERE = pathlib.Path(__file__).resolve().parent
 DEFAULT_OUTPUT = HERE.parent.parent / "assets" / "sounds"
 
 TRACKS = {
     "symphony.mid": symphony.compose,
+    "t2.mid": t2.compose,
+    "mash.mid": mash.compose,
+    "lambada.mid": lambada.compose,
 }
 
 
