@@ -7,6 +7,9 @@ Usage: python3 tools/sounds/generate.py [output folder]   (default: assets/sound
 import pathlib
 import sys
 
+import effects
+import synth
+import wavefile
 from songs import lambada, mash, symphony, t2
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -23,6 +26,10 @@ TRACKS = {
 def main(argv):
     output = pathlib.Path(argv[1]) if len(argv) > 1 else DEFAULT_OUTPUT
     output.mkdir(parents=True, exist_ok=True)
+    for name, make in effects.EFFECTS.items():
+        signal = make()
+        wavefile.write(output / name, signal, synth.RATE)
+        print(f"{name}: {len(signal) / synth.RATE:.2f} s")
     for name, compose in TRACKS.items():
         song = compose()
         (output / name).write_bytes(song.encode())
