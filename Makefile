@@ -1,5 +1,6 @@
-# A thin door to CMake: `make run` plays the game, `make test` builds and runs the tests.
-.PHONY: run test deps
+# A thin door to CMake: `make run` plays the game, `make test` builds and runs the tests,
+# `make bench` measures the game against the bare stack.
+.PHONY: run test bench deps
 
 deps:
 	@bash scripts/install-deps.sh
@@ -13,3 +14,8 @@ test: deps
 	cmake --preset debug
 	cmake --build --preset debug
 	ctest --preset debug
+
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench
+	bash bench/run.sh build/bench

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the system packages that building, running and testing the game need.
+# Installs the system packages that building, running, testing and benchmarking the game need.
 # Only packages that are missing are installed; nothing is downloaded from elsewhere.
 set -euo pipefail
 

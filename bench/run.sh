@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# Measures the game against the bare stack and prints the table.
+#
+#   bench/run.sh BUILD_DIR [PAIRS]
+#
+# BUILD_DIR is a build with ORBIDAN_BENCH=ON (make bench: build/bench). The game
+# and the baseline run in turn, A B A B..., one warm-up pair and then PAIRS
+# measured pairs (default 5), each on a private Xvfb display, in the folder that
+# holds the program and its sound files. Every figure is the median of its runs.
+set -euo pipefail
+
+build=$(realpath "${1:-build/bench}")
+pairs=${2:-5}
+play=$build/play
+tools=$build/bench
+
+game_title='ORBIDAN v1.1    '
+baseline_title='ORBIDAN baseline'
+mission_seconds=20
+client_height=304
+
+work=$(mktemp -d)
+log=$build/bench.log
+xvfb_pid=
+program_pid=
+
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "bench: $*" >&2
+  exit 1
+}
+
+check_build() {
+  local file
+  for file in "$play/orbidan" "$play/symphony.mid" "$tools/orbidan_baseline" "$tools/xwatch" \
+              "$tools/orbidan_probe" "$tools/orbidan_micro"; do
+    [ -e "$file" ] || fail "$file is missing: build with the bench preset first"
+  done
+}
+
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" 2>>"$log" &
+  xvfb_pid=$!
+  local tries=0
+  until [ -s "$work/display" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "Xvfb did not start"
+    sleep 0.1
+  done
+  export DISPLAY=":$(cat "$work/display")"
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# Cumulative CPU time of a process and all its threads, in clock ticks.
+cpu_ticks() {
+  awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
+
+now_ns() {
+  date +%s%N
+}
+
+# Opens "Hra" and chooses "Začít misi", with the mouse, as a player would.
+choose_start_mission() {
+  local window height menu_bar
+  window=$(xdotool search --onlyvisible --name "^$1") || fail "no window '$1' to click"
+  height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
+  menu_bar=$((height - client_height))
+  xdotool mousemove --window "$window" 16 $((menu_bar / 2)) click 1
+  sleep 0.5
+  xdotool mousemove --window "$window" 40 $((menu_bar + 12)) click 1
+}
+
+# Waits for the process to end after a SIGTERM and for time(1) to write its report.
+stop_program() {
+  local pid=$1 report=$2 tries=0
+  kill "$pid"
+  until grep -q 'Maximum resident' "$report" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "process $pid did not end"
+    sleep 0.1
+  done
+  program_pid=
+}
+
+# One run of one program: prints "<start-up ms> <peak RSS KiB> <CPU % of one core>".
+run_once() {
+  local title=$1 program=$2 expect_motion=$3
+  local report=$work/time.txt launched start_ms ticks0 ticks1 t0 t1
+  rm -f "$report"
+  launched=$("$tools/xwatch" launch "$title" -- /usr/bin/time -v -o "$report" "$program" \
+             2>>"$log") || fail "$program did not open its window (see $log)"
+  program_pid=${launched%% *}
+  start_ms=${launched#* }
+  choose_start_mission "$title"
+  if [ "$expect_motion" = yes ]; then
+    "$tools/xwatch" moves "$title" 10 || fail "the mission did not start in $program"
+  fi
+  sleep 1
+  t0=$(now_ns); ticks0=$(cpu_ticks "$program_pid")
+  sleep "$mission_seconds"
+  t1=$(now_ns); ticks1=$(cpu_ticks "$program_pid")
+  stop_program "$program_pid" "$report"
+  awk -v ms="$start_ms" -v dt=$((ticks1 - ticks0)) -v ns=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" \
+      -v rss="$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$report")" \
+      'BEGIN { printf "%s %s %.2f\n", ms, rss, 100 * dt / hz / (ns / 1e9) }'
+}
+
+median() {
+  sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# Column N of a file of runs, one run a line.
+column_median() {
+  awk -v n="$2" '{ print $n }' "$1" | median
+}
+
+run_pairs() {
+  local pair
+  for pair in $(seq 0 "$pairs"); do
+    if [ "$pair" -eq 0 ]; then echo "warm-up pair" >&2; else echo "pair $pair of $pairs" >&2; fi
+    local game baseline
+    game=$(run_once "$game_title" "$play/orbidan" yes)
+    baseline=$(run_once "$baseline_title" "$tools/orbidan_baseline" no)
+    echo "  game: $game   baseline: $baseline   (ms KiB CPU%)" >&2
+    if [ "$pair" -gt 0 ]; then
+      echo "$game" >>"$work/game.runs"
+      echo "$baseline" >>"$work/baseline.runs"
+    fi
+  done
+}
+
+run_probe() {
+  echo "tick timing and shot latency (offscreen, about a minute)" >&2
+  "$tools/orbidan_probe" >"$work/probe.txt" 2>>"$log" \
+    || fail "the probe failed (see $log)"
+}
+
+probe_value() {
+  sed -n "s/^$1 //p" "$work/probe.txt"
+}
+
+# Prints one row of the table: figure, game, baseline, ratio, target, verdict.
+row() {
+  printf '| %s | %s | %s | %s | %s | %s |\n' "$@"
+}
+
+verdict() {
+  awk "BEGIN { exit !($1) }" && echo yes || echo "**no**"
+}
+
+print_table() {
+  local gs bs gm bm gc bc
+  gs=$(column_median "$work/game.runs" 1); bs=$(column_median "$work/baseline.runs" 1)
+  gm=$(column_median "$work/game.runs" 2); bm=$(column_median "$work/baseline.runs" 2)
+  gc=$(column_median "$work/game.runs" 3); bc=$(column_median "$work/baseline.runs" 3)
+  local mean p99 shot_median shot_p99 shot_max
+  mean=$(probe_value tick_mean_ms); p99=$(probe_value tick_p99_deviation_ms)
+  shot_median=$(probe_value shot_median_ms); shot_p99=$(probe_value shot_p99_ms)
+  shot_max=$(probe_value shot_max_ms)
+  local ratio_start ratio_memory ratio_cpu
+  ratio_start=$(awk -v a="$gs" -v b="$bs" 'BEGIN { printf "%.2f", a / b }')
+  ratio_memory=$(awk -v a="$gm" -v b="$bm" 'BEGIN { printf "%.2f", a / b }')
+  ratio_cpu=$(awk -v a="$gc" -v b="$bc" 'BEGIN { printf "%.2f", a / b }')
+
+  echo
+  echo "$(date -u +%Y-%m-%d), $(nproc) cores, medians of $pairs pairs after a warm-up pair"
+  echo
+  row figure game baseline game/baseline target holds
+  row --- --- --- --- --- ---
+  row "start-up to painted window" "$gs ms" "$bs ms" "$ratio_start" "≤ 1.25 ×" \
+      "$(verdict "$gs <= 1.25 * $bs")"
+  row "peak resident memory" "$(mib "$gm") MiB" "$(mib "$bm") MiB" "$ratio_memory" "≤ baseline + 10 MiB" \
+      "$(verdict "$gm <= $bm + 10240")"
+  row "CPU during a mission, ${mission_seconds} s" "$gc %" "$bc %" "$ratio_cpu" "≤ 1.3 ×" \
+      "$(verdict "$gc <= 1.3 * $bc")"
+  row "Timer1 period, mean of 1000" "$mean ms" "" "" "55 ± 0.5 ms" \
+      "$(verdict "$mean >= 54.5 && $mean <= 55.5")"
+  row "Timer1 period, p99 deviation" "$p99 ms" "" "" "≤ 3 ms" "$(verdict "$p99 <= 3")"
+  row "shot latency, median / p99 / max" "$shot_median / $shot_p99 / $shot_max ms" "" "" "≤ 25 ms" \
+      "$(verdict "$shot_max <= 25")"
+}
+
+mib() {
+  awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'
+}
+
+check_build
+: >"$log"
+start_display
+cd "$play"
+run_pairs
+run_probe
+echo "micro-benchmarks" >&2
+"$tools/orbidan_micro" --benchmark_min_time=1 2>/dev/null
+print_table

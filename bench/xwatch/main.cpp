@@ -1,0 +1,91 @@
+// Watches programs' windows on an X display from the outside, the same way for
+// every program:
+//   xwatch launch TITLE -- COMMAND [ARGUMENTS...]
+//     starts COMMAND and waits until a top-level window whose title begins with
+//     TITLE is mapped and painted; prints "<pid of the window's owner>
+//     <milliseconds since the start>" and leaves the program running.
+//   xwatch moves TITLE SECONDS
+//     exits with 0 as soon as the content of the window changes, 1 when it has
+//     not changed within SECONDS.
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "TopLevelWindow.h"
+
+using Clock = std::chrono::steady_clock;
+using orbidan::bench::TopLevelWindow;
+
+namespace {
+
+constexpr auto PollPeriod = std::chrono::milliseconds(1);
+constexpr auto LaunchTimeout = std::chrono::seconds(60);
+
+// A window may vanish between finding and reading it; that is no reason to stop.
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
+int Fail(const char* message)
+{
+    std::fprintf(stderr, "xwatch: %s\n", message);
+    return 2;
+}
+
+int Launch(Display* display, const std::string& title, char* command[])
+{
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child < 0) return Fail("cannot fork");
+    if (child == 0) {
+        dup2(STDERR_FILENO, STDOUT_FILENO);  // our standard output carries only the result
+        execvp(command[0], command);
+        std::perror("xwatch: exec");
+        _exit(127);
+    }
+    while (Clock::now() - start < LaunchTimeout) {
+        if (auto window = orbidan::bench::FindViewable(display, title)) {
+            if (orbidan::bench::LooksPainted(orbidan::bench::SampleLines(display, *window))) {
+                const auto elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start);
+                long owner = orbidan::bench::OwnerPid(display, window->Id);
+                std::printf("%ld %.1f\n", owner != 0 ? owner : static_cast<long>(child), elapsed.count());
+                return 0;
+            }
+        }
+        std::this_thread::sleep_for(PollPeriod);
+    }
+    return Fail("no painted window with that title appeared");
+}
+
+int Moves(Display* display, const std::string& title, double seconds)
+{
+    auto window = orbidan::bench::FindViewable(display, title);
+    if (!window) return Fail("no window with that title");
+    const auto first = orbidan::bench::SampleAll(display, *window);
+    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    while (Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (orbidan::bench::SampleAll(display, *window) != first) return 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool launch = argc >= 5 && std::strcmp(argv[1], "launch") == 0 && std::strcmp(argv[3], "--") == 0;
+    const bool moves = argc == 4 && std::strcmp(argv[1], "moves") == 0;
+    if (!launch && !moves)
+        return Fail("usage: xwatch launch TITLE -- COMMAND [ARGS...] | xwatch moves TITLE SECONDS");
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return Fail("cannot open the X display");
+    XSetErrorHandler(IgnoreErrors);
+    int result = launch ? Launch(display, argv[2], argv + 4) : Moves(display, argv[2], std::atof(argv[3]));
+    XCloseDisplay(display);
+    return result;
+}
