@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
+  libbenchmark-dev libx11-dev time xdotool
 )
 
 missing=()
