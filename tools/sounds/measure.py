@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Checks the generated sound files: lengths, levels, the shot's attack and the tracks' ends.
+
+Renders each track through FluidSynth with the TimGM6mb SoundFont and measures it with
+SoX, so both must be installed. Exits non-zero when a file is out of bounds.
+
+Usage: python3 tools/sounds/measure.py [folder]   (default: assets/sounds)
+"""
+
+import math
+import pathlib
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import wave
+
+from generate import DEFAULT_OUTPUT
+
+SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+
+# File: (shortest, longest) in seconds.
+LENGTHS = {
+    "bomb.wav": (1.0, 1.5),
+    "bomb2.wav": (0.1, 0.35),
+    "poison.wav": (1.0, 1.5),
+    "gas.wav": (0.5, 0.8),
+    "victory.wav": (2.0, 3.0),
+    "symphony.mid": (60, 120),
+    "t2.mid": (40, 90),
+    "mash.mid": (30, 60),
+    "lambada.mid": (30, 60),
+}
+TRACK_PEAK_DB = (-10.0, -3.0)
+SHOT_ATTACK_MS = 3.0
+
+
+def decibels(value):
+    return 20 * math.log10(max(value, 1e-9))
+
+
+def wave_levels(path):
+    """Length in seconds, peak and RMS in dBFS, milliseconds until half the peak."""
+    with wave.open(str(path)) as sound:
+        rate, frames = sound.getframerate(), sound.readframes(sound.getnframes())
+    samples = [s / 32768 for (s,) in struct.iter_unpack("<h", frames)]
+    peak = max(abs(s) for s in samples)
+    rms = math.sqrt(sum(s * s for s in samples) / len(samples))
+    attack = next(i for i, s in enumerate(samples) if abs(s) >= peak / 2)
+    return len(samples) / rate, decibels(peak), decibels(rms), 1000 * attack / rate
+
+
+def midi_timing(path):
+    """Seconds to the last end-of-track and whether every track ends at the last note's release."""
+    data = path.read_bytes()
+    division = struct.unpack(">H", data[12:14])[0]
+    position, tempo, ends, releases = 14, 500000, [], []
+    while position < len(data):
+        size = struct.unpack(">I", data[position + 4:position + 8])[0]
+        last_release, end, track_tempo = _walk_track(data[position + 8:position + 8 + size])
+        tempo = track_tempo or tempo
+        ends.append(end)
+        releases.append(last_release)
+        position += 8 + size
+    clean = all(end == max(releases) for end in ends)
+    return max(ends) * tempo / division / 1e6, clean
+
+
+def _walk_track(body):
+    position, tick, status, last_release, tempo = 0, 0, 0, 0, None
+    while position < len(body):
+        delta, position = _varlen(body, position)
+        tick += delta
+        if body[position] & 0x80:
+            status, position = body[position], position + 1
+        if status == 0xFF:
+            kind, (size, position) = body[position], _varlen(body, position + 1)
+            if kind == 0x51:
+                tempo = int.from_bytes(body[position:position + 3], "big")
+            if kind == 0x2F:
+                return last_release, tick, tempo
+            position += size
+        elif status in (0xF0, 0xF7):
+            size, position = _varlen(body, position)
+            position += size
+        else:
+            kind = status & 0xF0
+            width = 1 if kind in (0xC0, 0xD0) else 2
+            if kind == 0x80 or (kind == 0x90 and body[position + 1] == 0):
+                last_release = max(last_release, tick)
+            position += width
+    raise ValueError("track without end-of-track")
+
+
+def _varlen(body, position):
+    value = 0
+    while True:
+        byte = body[position]
+        value, position = (value << 7) | (byte & 0x7F), position + 1
+        if not byte & 0x80:
+            return value, position
+
+
+def rendered_levels(path):
+    with tempfile.TemporaryDirectory() as folder:
+        out = pathlib.Path(folder) / "render.wav"
+        subprocess.run(["fluidsynth", "-ni", "-F", str(out), "-r", "44100", SOUNDFONT, str(path)],
+                       check=True, capture_output=True)
+        stats = subprocess.run(["sox", str(out), "-n", "stats"], check=True, capture_output=True, text=True).stderr
+    return _stat(stats, "Pk lev dB"), _stat(stats, "RMS lev dB")
+
+
+def _stat(stats, label):
+    """The all-channel column of one line of SoX's stats."""
+    return float(re.search(re.escape(label) + r"\s+(\S+)", stats).group(1))
+
+
+def check(name, path):
+    problems = []
+    shortest, longest = LENGTHS[name]
+    if name.endswith(".wav"):
+        seconds, peak, rms, attack = wave_levels(path)
+        report = f"{seconds:6.2f} s  peak {peak:6.1f} dB  rms {rms:6.1f} dB  attack {attack:5.1f} ms"
+        if peak > -0.5:
+            problems.append("too close to clipping")
+        if name == "bomb2.wav" and attack > SHOT_ATTACK_MS:
+            problems.append("the shot starts late")
+    else:
+        seconds, clean = midi_timing(path)
+        peak, rms = rendered_levels(path)
+        report = f"{seconds:6.2f} s  peak {peak:6.1f} dB  rms {rms:6.1f} dB  (rendered)"
+        if not clean:
+            problems.append("tracks do not end at the last note's release")
+        if not TRACK_PEAK_DB[0] <= peak <= TRACK_PEAK_DB[1]:
+            problems.append(f"rendered peak outside {TRACK_PEAK_DB} dB")
+    if not shortest <= seconds <= longest:
+        problems.append(f"length outside {shortest}..{longest} s")
+    return report, problems
+
+
+def main(argv):
+    folder = pathlib.Path(argv[1]) if len(argv) > 1 else DEFAULT_OUTPUT
+    failed = False
+    for name in LENGTHS:
+        report, problems = check(name, folder / name)
+        print(f"{name:13s} {report}" + "".join(f"\n    PROBLEM: {p}" for p in problems))
+        failed = failed or bool(problems)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
