@@ -21,11 +21,6 @@ class Canvas:
         if self.inside(x, y):
             self.pixels[y][x] = colour
 
-    def copy(self):
-        twin = Canvas(self.width, self.height, None)
-        twin.pixels = [row[:] for row in self.pixels]
-        return twin
-
     def fill_rect(self, left, top, width, height, colour):
         for y in range(top, top + height):
             for x in range(left, left + width):
@@ -35,13 +30,10 @@ class Canvas:
         for x, y in mask:
             self.set(x, y, colour)
 
-    def paste(self, other, left, top, skip=()):
-        """Copies other onto this canvas; colours in skip are left out."""
+    def paste(self, other, left, top):
         for y in range(other.height):
             for x in range(other.width):
-                colour = other.get(x, y)
-                if colour not in skip:
-                    self.set(left + x, top + y, colour)
+                self.set(left + x, top + y, other.get(x, y))
 
     def draw_map(self, rows, legend, left=0, top=0, mirror=False):
         """Draws a character map; '.' or any character missing from the
@@ -58,9 +50,6 @@ class Canvas:
         for x, y in mask:
             self.set(x, y, edge if touches_outside(mask, x, y) else fill)
 
-    def rows_text(self):
-        return [''.join('.' if c is None else '#' for c in row) for row in self.pixels]
-
 
 def touches_outside(mask, x, y):
     return any((x + dx, y + dy) not in mask
@@ -70,14 +59,6 @@ def touches_outside(mask, x, y):
 def rim(mask):
     """The pixels of a region that border the outside (4-neighbourhood)."""
     return {p for p in mask if touches_outside(mask, *p)}
-
-
-def grow(mask):
-    """The region widened by one pixel in the four directions."""
-    grown = set(mask)
-    for x, y in mask:
-        grown.update(((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)))
-    return grown
 
 
 def disc(cx, cy, radius):

@@ -2,7 +2,7 @@
 
 import math
 
-from canvas import Canvas, disc, ellipse, polygon, rim, ring, thick_line
+from canvas import Canvas, disc, ellipse, line, polygon, rim, ring, thick_line
 from palette import (BLACK, BLUE, GREY, MAROON, NAVY, OLIVE, RED, SILVER, WHITE,
                      YELLOW)
 from raider import raider_head_rows
@@ -61,6 +61,7 @@ def _guard(picture, cx, top, side):
     _spear(picture, spear_x)
     picture.shape(_torso(cx, top + 15, 8, 10), GREY, BLACK)
     _plate_lines(picture, cx, range(top + 23, 100, 8), 8, BLACK)
+    _highlight(picture, cx - 4, top + 17, 99, SILVER)
     upper_arm = thick_line(shoulder_x, top + 20, elbow_x, top + 32, 2.0)
     forearm = thick_line(elbow_x, top + 32, spear_x, top + 27, 2.0)
     picture.shape(upper_arm | forearm, GREY, BLACK)
@@ -97,6 +98,13 @@ def _plate_lines(picture, cx, rows, half_width, colour):
             picture.set(x, y, colour)
 
 
+def _highlight(picture, x, top, bottom, colour):
+    """A gleam down the armour, broken where the seams cross it."""
+    for y in range(top, bottom + 1):
+        if picture.get(x, y) not in (BLACK, OLIVE):
+            picture.set(x, y, colour)
+
+
 def _pauldron(picture, cx, cy, rx, ry, base, light):
     shell = ellipse(cx, cy, rx, ry)
     picture.shape(shell, base, BLACK)
@@ -111,12 +119,11 @@ def _leader(picture, cx, top):
     cloak = polygon([(cx - 22, top + 20), (cx + 22, top + 20), (cx + 31, 100.5), (cx - 31, 100.5)])
     picture.shape(cloak, OLIVE, BLACK)
     for fold in (-24, -17, 17, 24):
-        for x, y in thick_line(cx + fold * 0.75, top + 30, cx + fold, 99, 0.0):
+        for x, y in line(cx + fold * 0.75, top + 30, cx + fold, 99):
             picture.set(x, y, BLACK)
     picture.shape(_torso(cx, top + 20, 11, 13), YELLOW, BLACK)
     _plate_lines(picture, cx, (top + 36, top + 43, top + 56), 11, OLIVE)
-    for x, y in polygon([(cx - 8, top + 26), (cx - 4, top + 26), (cx - 5, top + 33), (cx - 8, top + 33)]):
-        picture.set(x, y, WHITE)
+    _highlight(picture, cx - 6, top + 23, top + 48, WHITE)
     picture.fill_rect(cx - 12, top + 49, 24, 3, BLACK)
     picture.fill_rect(cx - 2, top + 49, 4, 3, RED)
     for shoulder in (-1, 1):

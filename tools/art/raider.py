@@ -13,18 +13,18 @@ _RAIDER_LEFT = (
     ".......................K",
     "......................Ks",
     "....................K.Ks",
-    "..................KKKKKs",
+    "...............K..KKKKKs",
     "................KKggsgKs",
-    "..............KKgsggggKs",
+    "............K.KKgsggggKs",
     ".............KgsgggKggKs",
     "............KgsggKgggsKs",
     "..........K.KsgggggKgggK",
     "..........KKggsggggsggKg",
     "...........KKKKggggggsgg",
     "...........KgsgKKKKggggs",
-    "...........KKrrrrKKKKggs",
-    "...........KmryrrrrrKKgs",
-    "...........KKmmrrrrrrKgg",
+    "...........KKrrrKKKKKggs",
+    "...........KmyrrKrrrKKgs",
+    "...........KKmmrKrrrrKgg",
     "...........KgKKmmmmmmKgs",
     "............KggKKKKKKKgs",
     "............KKgggggsggss",
@@ -135,7 +135,8 @@ def _pieces(picture):
             if picture.get(x, y) != AQUA}
     pieces = []
     while left:
-        start = left.pop()
+        start = min(left)
+        left.remove(start)
         piece, frontier = {start}, [start]
         while frontier:
             x, y = frontier.pop()

@@ -44,6 +44,7 @@ def ground():
 
 
 def _grain(picture, x, y, colour, shape):
+    """A grain of one pixel, or of two side by side or one above the other."""
     picture.set(x, y, colour)
     if shape == 1:
         picture.set(x + 1, y, colour)
