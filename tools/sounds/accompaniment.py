@@ -111,12 +111,11 @@ def bass_tone(chord, symbol, low):
 
 
 def broken_chord(chord, low):
-    """Open broken chord from the root up: root and fifth below, every tone above."""
+    """Open broken chord from the root up: root and fifth below, every tone in the two octaves above."""
     root = _lowest_at_or_above(chord.root, low)
-    classes = {interval % 12 for interval in chord.intervals}
-    lower = [root + i for i in sorted(classes) if i in (0, 7, 10, 11)]
-    upper = [root + octave * 12 + i for octave in (1, 2) for i in sorted(classes)]
-    return lower + upper
+    classes = sorted({interval % 12 for interval in chord.intervals})
+    upper = [root + octave * 12 + i for octave in (1, 2) for i in classes]
+    return [root, root + chord.intervals[2]] + upper
 
 
 def voicings(timed, low, high):
