@@ -110,9 +110,10 @@ def victory():
     for beat, strength in FANFARE_DRUMS:
         drum = synth.multiply(synth.glide(length(0.8), 70, 62), synth.decay(length(0.8), 0.25, attack=0.003))
         voices.append((0.9 * strength, synth.place(drum, count, beat * FANFARE_BEAT)))
-    cymbal_length = length(1.2)
-    cymbal = synth.multiply(synth.highpass(synth.white_noise(cymbal_length, rng), 5000), synth.decay(cymbal_length, 0.4))
-    voices.append((0.35, synth.place(cymbal, count, FANFARE[-1][0] * FANFARE_BEAT)))
+    crash_at = FANFARE[-1][0] * FANFARE_BEAT
+    ring = count - length(crash_at)
+    cymbal = synth.multiply(synth.highpass(synth.white_noise(ring, rng), 5000), synth.decay(ring, 0.3))
+    voices.append((0.35, synth.place(cymbal, count, crash_at)))
     sound = synth.reverb(synth.mix(*voices), wet=0.22)
     return synth.normalize(synth.fades(sound, 0.0, 0.15), -2.0)
 
