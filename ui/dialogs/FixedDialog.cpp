@@ -1,0 +1,50 @@
+#include "FixedDialog.h"
+
+#include <QCloseEvent>
+
+#include "CursorTable.h"
+#include "ErrorBoundary.h"
+
+namespace orbidan::ui {
+
+namespace {
+
+constexpr Qt::WindowFlags FrameFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                       | Qt::MSWindowsFixedSizeDialogHint;
+
+}  // namespace
+
+FixedDialog::FixedDialog(QWidget* parent) : QWidget(parent, FrameFlags)
+{
+    // The program ends with its main window, whatever dialog is still open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    CursorTable::Instance().Follow(this);
+}
+
+void FixedDialog::Settle(QPoint outerTopLeft)
+{
+    setFixedSize(size());
+    move(outerTopLeft);
+}
+
+void FixedDialog::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void FixedDialog::CloseByPlayer()
+{
+    if (RunHandler([this] { FormClose(); })) hide();
+}
+
+void FixedDialog::closeEvent(QCloseEvent* event)
+{
+    if (!event->spontaneous()) return;  // the program is ending
+    event->ignore();
+    CloseByPlayer();
+}
+
+}  // namespace orbidan::ui

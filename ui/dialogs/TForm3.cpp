@@ -1,0 +1,13 @@
+#include "TForm3.h"
+
+#include "ui_FailureDialog.h"
+
+TForm3::TForm3(orbidan::GameView& form1, QWidget* parent)
+    : MissionEndDialog(form1, parent), ui_(std::make_unique<Ui::FailureDialog>())
+{
+    ui_->setupUi(this);
+    Settle(QPoint(224, 132));
+    connect(ui_->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+}
+
+TForm3::~TForm3() = default;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "MissionEndDialog.h"
+
+namespace Ui {
+class FailureDialog;
+}
+
+// The mission-failed dialog, Form3: the story of the lost war and a red call to the soldier.
+class TForm3 : public MissionEndDialog {
+public:
+    explicit TForm3(orbidan::GameView& form1, QWidget* parent = nullptr);
+    ~TForm3() override;
+
+private:
+    std::unique_ptr<Ui::FailureDialog> ui_;
+};

@@ -1,0 +1,13 @@
+#include "TForm4.h"
+
+#include "ui_SuccessDialog.h"
+
+TForm4::TForm4(orbidan::GameView& form1, QWidget* parent)
+    : MissionEndDialog(form1, parent), ui_(std::make_unique<Ui::SuccessDialog>())
+{
+    ui_->setupUi(this);
+    Settle(QPoint(253, 156));
+    connect(ui_->Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+}
+
+TForm4::~TForm4() = default;
