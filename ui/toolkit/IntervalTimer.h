@@ -18,6 +18,7 @@ public:
     void Disable();
     bool Enabled() const { return timer_.isActive(); }
     int Interval() const { return timer_.interval(); }
+    int RemainingTime() const { return timer_.remainingTime(); }  // ms to the next event; -1 when disabled
 
 private:
     QTimer timer_;

@@ -1,0 +1,40 @@
+#include "BoxAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+namespace {
+
+QStringList ButtonTexts(const QMessageBox& box)
+{
+    QStringList texts;
+    for (const QAbstractButton* button : box.buttons()) texts << button->text();
+    return texts;
+}
+
+QStringList VisibleWindowsBeside(const QWidget* box)
+{
+    QStringList names;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != box && window->isVisible()) names << window->objectName();
+    }
+    return names;
+}
+
+}  // namespace
+
+BoxAnswerer::BoxAnswerer()
+{
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { Answer(); });
+    poll_.start();
+}
+
+void BoxAnswerer::Answer()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || box->buttons().isEmpty()) return;
+    boxes_.push_back({box->windowTitle(), box->text(), box->icon(), ButtonTexts(*box), box->cursor().shape(),
+                      VisibleWindowsBeside(box)});
+    box->buttons().first()->click();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+#include <vector>
+
+// Answers every modal message box that comes up while it lives, pressing its
+// first button, and keeps what each box showed. No test waits for a person.
+class BoxAnswerer {
+public:
+    struct Box {
+        QString Caption;
+        QString Text;
+        QMessageBox::Icon Icon = QMessageBox::NoIcon;
+        QStringList Buttons;
+        Qt::CursorShape Cursor = Qt::ArrowCursor;
+        QStringList OtherVisibleWindows;  // object names of the top-level windows shown beside the box
+    };
+
+    BoxAnswerer();
+
+    const std::vector<Box>& Boxes() const { return boxes_; }
+
+private:
+    void Answer();
+
+    QTimer poll_;
+    std::vector<Box> boxes_;
+};

@@ -1,0 +1,20 @@
+#include "FarewellBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "CursorTable.h"
+
+namespace orbidan::ui {
+
+void ShowFarewellBox()
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QStringLiteral("Zdraví vás Dravolin !"),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("FarewellBox"));
+    box.setEscapeButton(QMessageBox::Ok);
+    CursorTable::Instance().Follow(&box);
+    box.exec();
+}
+
+}  // namespace orbidan::ui
