@@ -76,6 +76,8 @@ class Song:
 
     def part(self, name, program, level, pan=64, reverb=40, chorus=0):
         channel = len(self.parts) if len(self.parts) < DRUM_CHANNEL else len(self.parts) + 1
+        if channel > 15:
+            raise ValueError(f"{self.title}: no MIDI channel left for {name}")
         part = Part(name, channel, program, level, pan, reverb, chorus)
         self.parts.append(part)
         return part
