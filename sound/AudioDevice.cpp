@@ -22,9 +22,12 @@ constexpr int kChunkFrames = 512;
 // One channel for the effects, which sound one at a time.
 constexpr int kMixChannels = 1;
 
-// General MIDI arrangements reach full scale in FluidSynth; at half volume the
-// music leaves room for an effect on top without clipping.
-constexpr int kMusicVolume = MIX_MAX_VOLUME / 2;
+// Levels that add up without clipping. Effect files may peak at full scale:
+// they sound at 0.6 of it. SDL_mixer hands the music volume to FluidSynth as
+// its gain (volume / 128): the game's tracks, which peak near 0.65 of full
+// scale at FluidSynth's usual gain of 0.2, peak near 0.4 at 0.125.
+constexpr int kEffectVolume = MIX_MAX_VOLUME * 6 / 10;
+constexpr int kMusicVolume = MIX_MAX_VOLUME / 8;
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
@@ -92,6 +95,7 @@ AudioDevice::AudioDevice()
         silentOutput = OpenOutput();
         if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
             Mix_AllocateChannels(kMixChannels);
+            Mix_Volume(-1, kEffectVolume);
             PrepareMusic();
             AudioClock::Start();
         }

@@ -1,0 +1,72 @@
+#include "AudioDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "Effects.h"
+#include "MediaPlayer.h"
+#include "SoundTestSupport.h"
+
+namespace orbidan::sound {
+namespace {
+
+int Occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(AudioDeviceTest, LeavesInterruptAndTerminateToTheProgram)
+{
+    test::UseSilentAudioUnlessChosen();
+    AudioDevice device;
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
+    }
+}
+
+TEST(AudioDeviceTest, WithoutASoundDeviceFallsBackToSilenceAndSaysSoOnce)
+{
+    test::ScratchDirectory directory;
+    test::ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 2; ++round) {
+        AudioDevice device;
+        EXPECT_TRUE(device.Silent());
+
+        test::WriteFile("gas.wav", test::ToneWave(0.5));
+        EXPECT_GE(test::SecondsOf([] { PlayEffect("gas.wav", true); }), 0.4);
+
+        test::WriteFile("symphony.mid", test::OneNoteMidi(2000));
+        MediaPlayer player;
+        player.Open();
+        player.Play();
+        EXPECT_EQ(player.Mode(), MPModes::Playing);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Occurrences(said, "no sound device"), 1) << said;
+}
+
+TEST(AudioDeviceTest, DevicesMayNest)
+{
+    test::UseSilentAudioUnlessChosen();
+    AudioDevice outer;
+    {
+        AudioDevice inner;
+        EXPECT_EQ(inner.Silent(), outer.Silent());
+    }
+    test::ScratchDirectory directory;
+    test::WriteFile("symphony.mid", test::OneNoteMidi(2000));
+    MediaPlayer player;
+    EXPECT_NO_THROW(player.Open());
+}
+
+}  // namespace
+}  // namespace orbidan::sound

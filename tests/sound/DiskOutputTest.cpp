@@ -1,0 +1,246 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "AudioClock.h"
+#include "AudioDevice.h"
+#include "Effects.h"
+#include "MediaPlayer.h"
+#include "SoundTestSupport.h"
+
+namespace orbidan::sound {
+namespace {
+
+constexpr int kFramesPerSecond = 44100;
+constexpr int kChannels = 2;
+constexpr int kAudible = 1000;     // about -30 dBFS
+constexpr int kFaintlyAudible = 100;  // about -50 dBFS: one soft piano note of the background music
+
+// What SDL's disk output wrote: 16-bit stereo frames at 44.1 kHz.
+struct Output {
+    std::vector<std::int16_t> Samples;
+
+    std::size_t Frames() const { return Samples.size() / kChannels; }
+
+    int Peak() const
+    {
+        int peak = 0;
+        for (const std::int16_t s : Samples) {
+            peak = std::max(peak, std::abs(static_cast<int>(s)));
+        }
+        return peak;
+    }
+
+    std::size_t FirstFrameAbove(int level) const
+    {
+        const auto at = std::find_if(Samples.begin(), Samples.end(), [level](std::int16_t s) { return std::abs(s) > level; });
+        return static_cast<std::size_t>(at - Samples.begin()) / kChannels;
+    }
+
+    std::size_t LastFrameAbove(int level) const
+    {
+        const auto at = std::find_if(Samples.rbegin(), Samples.rend(), [level](std::int16_t s) { return std::abs(s) > level; });
+        return static_cast<std::size_t>(Samples.rend() - at) / kChannels;
+    }
+
+    double SoundingSeconds(int level) const
+    {
+        const std::size_t first = FirstFrameAbove(level);
+        const std::size_t last = LastFrameAbove(level);
+        return last > first ? static_cast<double>(last - first) / kFramesPerSecond : 0.0;
+    }
+};
+
+enum class Pace { RealTime, AsFastAsPossible };
+
+class DiskOutputTest : public ::testing::Test {
+protected:
+    // Runs the call with the audio open on SDL's disk output and returns what was written.
+    Output Render(const std::function<void()>& call, Pace pace)
+    {
+        const std::filesystem::path file = directory_.Path() / "output.raw";
+        {
+            test::ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+            test::ScopedEnvironment path("SDL_DISKAUDIOFILE", file.string());
+            test::ScopedEnvironment delay("SDL_DISKAUDIODELAY", pace == Pace::RealTime ? "11" : "0");
+            AudioDevice device;
+            call();
+        }
+        const test::Bytes bytes = test::ReadFile(file);
+        Output output;
+        output.Samples.resize(bytes.size() / 2);
+        for (std::size_t i = 0; i < output.Samples.size(); ++i) {
+            output.Samples[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+        }
+        std::filesystem::remove(file);
+        return output;
+    }
+
+    static void PlayToTheEnd(MediaPlayer& player, double limitSeconds)
+    {
+        player.Play();
+        const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(limitSeconds * 1000);
+        while (player.Mode() == MPModes::Playing && SDL_GetTicks64() < deadline) {
+            SDL_Delay(5);
+        }
+    }
+
+    test::ScratchDirectory directory_;
+};
+
+TEST_F(DiskOutputTest, ShotIsHeardWithinAFewMilliseconds)
+{
+    test::WriteFile("bomb2.wav", test::ToneWave(0.25));
+    std::int64_t calledAtMs = 0;
+    const Output output = Render(
+        [&calledAtMs] {
+            SDL_Delay(200);
+            calledAtMs = AudioClock::Milliseconds();
+            PlayEffect("bomb2.wav", true);
+        },
+        Pace::RealTime);
+    const double heardAtMs = 1000.0 * static_cast<double>(output.FirstFrameAbove(kAudible)) / kFramesPerSecond;
+    std::cout << "shot starts " << heardAtMs - static_cast<double>(calledAtMs) << " ms after the call, "
+              << "within the mixed output\n";
+    EXPECT_LT(heardAtMs - static_cast<double>(calledAtMs), 100.0);
+    EXPECT_NEAR(output.SoundingSeconds(kAudible), 0.25, 0.05);
+}
+
+TEST_F(DiskOutputTest, MissingEffectSoundsTheDefaultSound)
+{
+    const Output output = Render([] { PlayEffect("missing.wav", true); }, Pace::AsFastAsPossible);
+    EXPECT_GT(output.Peak(), 5000);
+    EXPECT_GT(output.SoundingSeconds(kAudible), 0.1);
+}
+
+TEST_F(DiskOutputTest, TrackIsHeardAndEndsAtItsLength)
+{
+    test::WriteFile("symphony.mid", test::OneNoteMidi(1500));
+    std::int64_t endedAtMs = 0;
+    const Output output = Render(
+        [&endedAtMs] {
+            MediaPlayer player;
+            player.Open();
+            const std::int64_t startedAtMs = AudioClock::Milliseconds();
+            PlayToTheEnd(player, 30);
+            endedAtMs = AudioClock::Milliseconds() - startedAtMs;
+            EXPECT_EQ(player.Mode(), MPModes::Stopped);
+        },
+        Pace::AsFastAsPossible);
+    EXPECT_GT(output.Peak(), kFaintlyAudible);
+    EXPECT_GE(endedAtMs, 1500);
+    EXPECT_LT(endedAtMs, 2500);  // the end comes from the file, not from the fading piano
+}
+
+TEST_F(DiskOutputTest, StoppedTrackFallsSilent)
+{
+    test::WriteFile("symphony.mid", test::OneNoteMidi(20000));
+    const Output output = Render(
+        [] {
+            MediaPlayer player;
+            player.Open();
+            player.Play();
+            SDL_Delay(300);
+            player.Stop();
+            SDL_Delay(300);
+        },
+        Pace::RealTime);
+    const std::size_t tail = kFramesPerSecond / 10 * kChannels;
+    ASSERT_GT(output.Samples.size(), tail);
+    const Output end{std::vector<std::int16_t>(output.Samples.end() - static_cast<std::ptrdiff_t>(tail), output.Samples.end())};
+    EXPECT_GT(output.Peak(), kFaintlyAudible);
+    EXPECT_EQ(end.Peak(), 0);
+}
+
+// The nine files the game ships, with the length each should sound for.
+struct ShippedFile {
+    const char* Name;
+    double MinSeconds;
+    double MaxSeconds;
+};
+
+constexpr ShippedFile kEffects[] = {
+    {"bomb.wav", 0.5, 3.0}, {"bomb2.wav", 0.05, 0.5}, {"poison.wav", 0.5, 3.0},
+    {"gas.wav", 0.2, 2.0},  {"victory.wav", 1.0, 5.0},
+};
+
+constexpr ShippedFile kTracks[] = {
+    {"symphony.mid", 30, 240}, {"t2.mid", 20, 240}, {"mash.mid", 15, 240}, {"lambada.mid", 15, 240},
+};
+
+bool CopyShipped(const char* name)
+{
+    const std::filesystem::path source = std::filesystem::path(ORBIDAN_SOUNDS_DIR) / name;
+    std::error_code error;
+    std::filesystem::copy_file(source, name, std::filesystem::copy_options::overwrite_existing, error);
+    return !error;
+}
+
+TEST_F(DiskOutputTest, EachShippedEffectIsAudibleForASensibleLength)
+{
+    for (const ShippedFile& effect : kEffects) {
+        SCOPED_TRACE(effect.Name);
+        ASSERT_TRUE(CopyShipped(effect.Name)) << "not generated";
+        const Output output = Render([&effect] { PlayEffect(effect.Name, true); }, Pace::AsFastAsPossible);
+        std::cout << effect.Name << ": sounds " << output.SoundingSeconds(kFaintlyAudible) << " s, peak "
+                  << output.Peak() << "\n";
+        EXPECT_GT(output.Peak(), kAudible);
+        EXPECT_GE(output.SoundingSeconds(kFaintlyAudible), effect.MinSeconds);
+        EXPECT_LE(output.SoundingSeconds(kFaintlyAudible), effect.MaxSeconds);
+    }
+}
+
+TEST_F(DiskOutputTest, EachShippedTrackOpensAndIsAudibleForItsLength)
+{
+    for (const ShippedFile& track : kTracks) {
+        SCOPED_TRACE(track.Name);
+        ASSERT_TRUE(CopyShipped(track.Name)) << "not generated";
+        std::int64_t lengthMs = 0;
+        std::int64_t playedMs = 0;
+        const Output output = Render(
+            [&] {
+                MediaPlayer player;
+                player.FileName = track.Name;
+                player.Open();
+                lengthMs = player.Length();
+                const std::int64_t startedAtMs = AudioClock::Milliseconds();
+                PlayToTheEnd(player, 120);
+                playedMs = AudioClock::Milliseconds() - startedAtMs;
+            },
+            Pace::AsFastAsPossible);
+        std::cout << track.Name << ": " << lengthMs << " ms, peak " << output.Peak() << "\n";
+        EXPECT_GE(lengthMs, track.MinSeconds * 1000);
+        EXPECT_LE(lengthMs, track.MaxSeconds * 1000);
+        EXPECT_GE(playedMs, lengthMs);
+        EXPECT_GT(output.Peak(), kAudible);
+        EXPECT_GT(output.SoundingSeconds(kFaintlyAudible), 0.8 * static_cast<double>(lengthMs) / 1000);
+    }
+}
+
+TEST_F(DiskOutputTest, ShippedMusicAndEffectsTogetherDoNotClip)
+{
+    ASSERT_TRUE(CopyShipped("symphony.mid") && CopyShipped("bomb.wav") && CopyShipped("bomb2.wav"));
+    const Output output = Render(
+        [] {
+            MediaPlayer player;
+            player.Open();
+            player.Play();
+            while (player.Mode() == MPModes::Playing) {
+                PlayEffect("bomb.wav", true);
+                PlayEffect("bomb2.wav", true);
+            }
+        },
+        Pace::AsFastAsPossible);
+    EXPECT_LT(output.Peak(), 32767);
+}
+
+}  // namespace
+}  // namespace orbidan::sound

@@ -1,0 +1,123 @@
+#include "SoundTestSupport.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <stdexcept>
+#include <utility>
+
+#include "WaveFile.h"
+
+namespace orbidan::sound::test {
+namespace {
+
+void PutBigEndian(Bytes& out, std::uint32_t value, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i) {
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+}
+
+}  // namespace
+
+void UseSilentAudioUnlessChosen()
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path())
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "orbidan-sound-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary directory");
+    }
+    path_ = pattern;
+    std::filesystem::current_path(path_);
+}
+
+ScratchDirectory::~ScratchDirectory()
+{
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+ScopedEnvironment::ScopedEnvironment(std::string name, const std::string& value) : name_(std::move(name))
+{
+    if (const char* old = std::getenv(name_.c_str())) {
+        previous_ = old;
+    }
+    setenv(name_.c_str(), value.c_str(), 1);
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (previous_) {
+        setenv(name_.c_str(), previous_->c_str(), 1);
+    } else {
+        unsetenv(name_.c_str());
+    }
+}
+
+void WriteFile(const std::filesystem::path& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Bytes ToneWave(double seconds, double frequency)
+{
+    constexpr int kRate = 44100;
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * kRate));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        samples[i] = static_cast<std::int16_t>(std::lround(12000 * std::sin(2 * std::numbers::pi * frequency * t)));
+    }
+    return MakeWaveFile(samples, kRate);
+}
+
+Bytes TrackChunk(const Bytes& events)
+{
+    Bytes chunk{'M', 'T', 'r', 'k'};
+    PutBigEndian(chunk, static_cast<std::uint32_t>(events.size()), 4);
+    chunk.insert(chunk.end(), events.begin(), events.end());
+    return chunk;
+}
+
+Bytes MidiFileBytes(std::uint16_t format, std::uint16_t division, const std::vector<Bytes>& tracks)
+{
+    Bytes file{'M', 'T', 'h', 'd', 0, 0, 0, 6};
+    PutBigEndian(file, format, 2);
+    PutBigEndian(file, static_cast<std::uint32_t>(tracks.size()), 2);
+    PutBigEndian(file, division, 2);
+    for (const Bytes& track : tracks) {
+        file.insert(file.end(), track.begin(), track.end());
+    }
+    return file;
+}
+
+Bytes OneNoteMidi(std::uint32_t lengthMs)
+{
+    // 500 ticks per quarter at 500000 microseconds per quarter: a tick is 1 ms.
+    Bytes events{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // tempo 500000
+                 0x00, 0xC0, 0x00,                          // piano
+                 0x00, 0x90, 60, 100};                      // note on
+    const Bytes delta{static_cast<std::uint8_t>(0x80 | ((lengthMs >> 14) & 0x7F)),
+                      static_cast<std::uint8_t>(0x80 | ((lengthMs >> 7) & 0x7F)),
+                      static_cast<std::uint8_t>(lengthMs & 0x7F)};
+    events.insert(events.end(), delta.begin(), delta.end());
+    const Bytes ending{0x80, 60, 0,               // note off
+                       0x00, 0xFF, 0x2F, 0x00};   // end of track
+    events.insert(events.end(), ending.begin(), ending.end());
+    return MidiFileBytes(0, 500, {TrackChunk(events)});
+}
+
+}  // namespace orbidan::sound::test
