@@ -22,7 +22,7 @@ namespace {
 constexpr int kFramesPerSecond = 44100;
 constexpr int kChannels = 2;
 constexpr int kAudible = 1000;     // about -30 dBFS
-constexpr int kFaintlyAudible = 100;  // about -50 dBFS: one soft piano note of the background music
+constexpr int kFaintlyAudible = 100;  // about -50 dBFS: one soft note of the background music
 
 // What SDL's disk output wrote: 16-bit stereo frames at 44.1 kHz.
 struct Output {
@@ -39,15 +39,20 @@ struct Output {
         return peak;
     }
 
+    static auto Above(int level)
+    {
+        return [level](std::int16_t s) { return std::abs(s) > level; };
+    }
+
     std::size_t FirstFrameAbove(int level) const
     {
-        const auto at = std::find_if(Samples.begin(), Samples.end(), [level](std::int16_t s) { return std::abs(s) > level; });
+        const auto at = std::find_if(Samples.begin(), Samples.end(), Above(level));
         return static_cast<std::size_t>(at - Samples.begin()) / kChannels;
     }
 
     std::size_t LastFrameAbove(int level) const
     {
-        const auto at = std::find_if(Samples.rbegin(), Samples.rend(), [level](std::int16_t s) { return std::abs(s) > level; });
+        const auto at = std::find_if(Samples.rbegin(), Samples.rend(), Above(level));
         return static_cast<std::size_t>(Samples.rend() - at) / kChannels;
     }
 
@@ -137,27 +142,38 @@ TEST_F(DiskOutputTest, TrackIsHeardAndEndsAtItsLength)
         Pace::AsFastAsPossible);
     EXPECT_GT(output.Peak(), kFaintlyAudible);
     EXPECT_GE(endedAtMs, 1500);
-    EXPECT_LT(endedAtMs, 2500);  // the end comes from the file, not from the fading piano
+    EXPECT_LT(endedAtMs, 2500);  // the file's end, not the synthesizer playing out its notes
 }
 
-TEST_F(DiskOutputTest, StoppedTrackFallsSilent)
+TEST_F(DiskOutputTest, StoppedTrackFallsSilentAndSoundsAgainOnPlay)
 {
     test::WriteFile("symphony.mid", test::OneNoteMidi(20000));
+    std::size_t stoppedFrom = 0;
+    std::size_t stoppedTo = 0;
+    const auto frameNow = [] { return static_cast<std::size_t>(AudioClock::Milliseconds() * kFramesPerSecond / 1000); };
     const Output output = Render(
-        [] {
+        [&] {
             MediaPlayer player;
             player.Open();
             player.Play();
             SDL_Delay(300);
             player.Stop();
+            stoppedFrom = frameNow();
+            SDL_Delay(300);
+            stoppedTo = frameNow();
+            player.Play();
             SDL_Delay(300);
         },
         Pace::RealTime);
-    const std::size_t tail = kFramesPerSecond / 10 * kChannels;
-    ASSERT_GT(output.Samples.size(), tail);
-    const Output end{std::vector<std::int16_t>(output.Samples.end() - static_cast<std::ptrdiff_t>(tail), output.Samples.end())};
-    EXPECT_GT(output.Peak(), kFaintlyAudible);
-    EXPECT_EQ(end.Peak(), 0);
+    const auto frames = [&output](std::size_t from, std::size_t to) {
+        const auto begin = output.Samples.begin() + static_cast<std::ptrdiff_t>(from * kChannels);
+        return Output{std::vector<std::int16_t>(begin, begin + static_cast<std::ptrdiff_t>((to - from) * kChannels))};
+    };
+    const std::size_t buffer = 1024;
+    ASSERT_GE(output.Frames(), stoppedTo + 2 * buffer);
+    EXPECT_GT(frames(0, stoppedFrom).Peak(), kFaintlyAudible);
+    EXPECT_EQ(frames(stoppedFrom + buffer, stoppedTo).Peak(), 0);
+    EXPECT_GT(frames(stoppedTo + buffer, output.Frames()).Peak(), kFaintlyAudible);
 }
 
 // The nine files the game ships, with the length each should sound for.

@@ -108,7 +108,7 @@ Bytes OneNoteMidi(std::uint32_t lengthMs)
 {
     // 500 ticks per quarter at 500000 microseconds per quarter: a tick is 1 ms.
     Bytes events{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // tempo 500000
-                 0x00, 0xC0, 0x00,                          // piano
+                 0x00, 0xC0, 19,                            // church organ: it holds its level
                  0x00, 0x90, 60, 100};                      // note on
     const Bytes delta{static_cast<std::uint8_t>(0x80 | ((lengthMs >> 14) & 0x7F)),
                       static_cast<std::uint8_t>(0x80 | ((lengthMs >> 7) & 0x7F)),

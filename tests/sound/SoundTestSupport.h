@@ -54,7 +54,7 @@ Bytes ReadFile(const std::filesystem::path& path);
 Bytes ToneWave(double seconds, double frequency = 440.0);
 
 // A Standard MIDI File (format 0, one millisecond per tick) that holds one
-// piano note for the given length.
+// organ note for the given length.
 Bytes OneNoteMidi(std::uint32_t lengthMs);
 
 // The bytes of an "MTrk" chunk around the given events.
