@@ -1,8 +1,10 @@
 #include "AudioDevice.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 
 #include "Effects.h"
@@ -30,6 +32,18 @@ TEST(AudioDeviceTest, LeavesInterruptAndTerminateToTheProgram)
         sigaction(signal, nullptr, &action);
         EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
     }
+}
+
+TEST(AudioDeviceTest, PlaysMidiWithThePackagedSoundFont)
+{
+    const char* soundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    if (!std::filesystem::exists(soundFont)) {
+        GTEST_SKIP() << "the TimGM6mb SoundFont is not installed";
+    }
+    test::UseSilentAudioUnlessChosen();
+    AudioDevice device;
+    ASSERT_NE(Mix_GetSoundFonts(), nullptr);
+    EXPECT_STREQ(Mix_GetSoundFonts(), soundFont);
 }
 
 TEST(AudioDeviceTest, WithoutASoundDeviceFallsBackToSilenceAndSaysSoOnce)
