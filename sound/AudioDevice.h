@@ -4,7 +4,9 @@ namespace orbidan::sound {
 
 // Opens SDL's audio subsystem and the mixer for the program's lifetime. With
 // no usable sound device it falls back to a silent output (said once on
-// standard error), so effects and tracks behave the same, unheard.
+// standard error), so effects and tracks behave the same, unheard. Devices may
+// nest: the first one opens the output, the last one closes it, together with
+// any track and effect still holding mixer resources.
 class AudioDevice {
 public:
     AudioDevice();
