@@ -22,6 +22,7 @@ void CloseBy(Way way, QWidget& dialog)
 }
 
 const char* WayName(Way way) { return way == Way::Button ? "Button" : "WindowSystem"; }
+void PrintTo(Way way, std::ostream* out) { *out << WayName(way); }
 
 // A game situation at the help command and what the player does while help is open.
 struct Situation {
@@ -31,6 +32,8 @@ struct Situation {
     std::function<void(RecordingView&, orbidan::MissionState&)> WhileOpen;
     bool TickRunsAfter;
 };
+
+void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.Name; }
 
 void Resume(RecordingView& view, orbidan::MissionState& state)
 {
@@ -121,6 +124,8 @@ struct Failing {
     Log Steps;
 };
 
+void PrintTo(const Failing& failing, std::ostream* out) { *out << failing.Name; }
+
 const Failing FailingDialogs[] = {
     {"Help", [](RecordingView& v, const orbidan::MissionState& s) { return std::make_unique<TForm2>(v, s); }, HelpSteps},
     {"Failure", [](RecordingView& v, const orbidan::MissionState&) { return std::make_unique<TForm3>(v); }, EndSteps},
@@ -172,15 +177,10 @@ TEST_F(DialogTest, EndingTheProgramRunsNoCloseSteps)
     failure.Show();
     success.Show();
 
-    bool fallback = false;
+    constexpr int StillRunning = 1;
     QTimer::singleShot(0, &mainWindow, [&] { CloseFromWindowSystem(mainWindow); });
-    QTimer::singleShot(10000, [&] {
-        fallback = true;
-        QCoreApplication::quit();
-    });
-    QApplication::exec();
-
-    EXPECT_FALSE(fallback);
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(StillRunning); });
+    EXPECT_EQ(QApplication::exec(), 0);
     QApplication::closeAllWindows();
     EXPECT_TRUE(view.Log.empty());
 }

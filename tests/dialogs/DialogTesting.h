@@ -32,6 +32,16 @@ inline void CloseFromWindowSystem(QWidget& dialog)
     QCoreApplication::sendEvent(dialog.windowHandle(), &request);
 }
 
+// Moves the pointer from the empty face below the help dialog's buttons onto
+// one of them; on a window system that moves the pointer later, waits until
+// the button has had its chance to evade (the caller checks what it did).
+inline void MovePointerOnto(QWidget& help, const QWidget* button)
+{
+    QTest::mouseMove(&help, QPoint(button->geometry().center().x(), 120));
+    QTest::mouseMove(&help, button->geometry().center());
+    static_cast<void>(QTest::qWaitFor([button] { return !button->isVisible(); }));
+}
+
 // Answers every error box that comes up while it lives, keeping its texts.
 class ErrorBoxAnswerer {
 public:

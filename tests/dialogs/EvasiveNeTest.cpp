@@ -12,13 +12,6 @@ protected:
     QPushButton* Right() const { return Button("Button2"); }
     QPushButton* Left() const { return Button("Button3"); }
 
-    // The pointer comes from the empty face below the buttons onto the button.
-    void MovePointerOnto(QPushButton* button)
-    {
-        QTest::mouseMove(&help, QPoint(button->geometry().center().x(), 120));
-        QTest::mouseMove(&help, button->geometry().center());
-    }
-
     TForm2 help{view, state};
 };
 
@@ -30,11 +23,11 @@ TEST_F(EvasiveNe, ShowsOnTheRightAtTheFirstShowing)
 
 TEST_F(EvasiveNe, SwapsSidesWheneverThePointerReachesIt)
 {
-    MovePointerOnto(Right());
+    MovePointerOnto(help, Right());
     EXPECT_FALSE(Right()->isVisible());
     EXPECT_TRUE(Left()->isVisible());
 
-    MovePointerOnto(Left());
+    MovePointerOnto(help, Left());
     EXPECT_TRUE(Right()->isVisible());
     EXPECT_FALSE(Left()->isVisible());
 
@@ -52,7 +45,7 @@ TEST_F(EvasiveNe, PassingOverAnoOrTheFaceChangesNothing)
 
 TEST_F(EvasiveNe, KeepsItsSideFromOneOpeningToTheNext)
 {
-    MovePointerOnto(Right());
+    MovePointerOnto(help, Right());
     help.findChild<QPushButton*>("Button1")->click();
     ASSERT_FALSE(help.isVisible());
 

@@ -30,8 +30,7 @@ protected:
 
     void MoveNeLeft()
     {
-        QTest::mouseMove(&help, QPoint(232, 120));
-        QTest::mouseMove(&help, Button("Button2")->geometry().center());
+        MovePointerOnto(help, Button("Button2"));
         ASSERT_TRUE(Button("Button3")->isVisible());
     }
 

@@ -37,6 +37,8 @@ struct Layout {
     std::vector<Element> Elements;  // in the order the class declares them
 };
 
+void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.Name; }
+
 Element Line(const char* name, QRect box, const char* text, int pixels, QColor colour = Black)
 {
     return {name, Kind::Label, box, text, pixels, true, colour};

@@ -9,7 +9,6 @@ TForm2::TForm2(orbidan::GameView& form1, const orbidan::MissionState& state, QWi
 {
     ui_->setupUi(this);
     Settle(QPoint(284, 157));
-    ui_->Button1->setFocus();
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     ui_->Button2->installEventFilter(this);
     ui_->Button3->installEventFilter(this);
