@@ -245,6 +245,20 @@ TEST(OverLongText, IsCutAtTheRightEdgeOfTheBoxAndOfTheClientArea)
     EXPECT_TRUE(shown.copy(visible) == ExpectedLabel(*passing, visible, face));
 }
 
+TEST(HelpPicture, ShowsAtItsOwnSizeInImage1)
+{
+    RecordingView view;
+    const orbidan::MissionState state{};
+    TForm2 help(view, state);
+    const QPixmap picture(QStringLiteral(":/help.xpm"));
+    ASSERT_EQ(picture.size(), QSize(100, 100));
+    const auto* image1 = help.findChild<QLabel*>("Image1");
+    ASSERT_NE(image1, nullptr);
+    EXPECT_EQ(image1->pixmap().toImage(), picture.toImage());
+    const QImage shown = help.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.copy(image1->geometry()), picture.toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 TEST(HelpBevels, ShowAsOnePixelHighlightLines)
 {
     RecordingView view;
