@@ -23,7 +23,7 @@ QStringList VisibleWindowsBeside(const QWidget* box)
 
 }  // namespace
 
-BoxAnswerer::BoxAnswerer()
+BoxAnswerer::BoxAnswerer(std::function<void()> whileUp) : whileUp_(std::move(whileUp))
 {
     poll_.setInterval(10);
     QObject::connect(&poll_, &QTimer::timeout, [this] { Answer(); });
@@ -36,5 +36,6 @@ void BoxAnswerer::Answer()
     if (box == nullptr || box->buttons().isEmpty()) return;
     boxes_.push_back({box->windowTitle(), box->text(), box->icon(), ButtonTexts(*box), box->cursor().shape(),
                       VisibleWindowsBeside(box)});
+    if (whileUp_) whileUp_();
     box->buttons().first()->click();
 }

@@ -3,10 +3,12 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 // Answers every modal message box that comes up while it lives, pressing its
 // first button, and keeps what each box showed. No test waits for a person.
+// A given action runs while each box is up, just before it is answered.
 class BoxAnswerer {
 public:
     struct Box {
@@ -18,13 +20,14 @@ public:
         QStringList OtherVisibleWindows;  // object names of the top-level windows shown beside the box
     };
 
-    BoxAnswerer();
+    explicit BoxAnswerer(std::function<void()> whileUp = {});
 
     const std::vector<Box>& Boxes() const { return boxes_; }
 
 private:
     void Answer();
 
+    std::function<void()> whileUp_;
     QTimer poll_;
     std::vector<Box> boxes_;
 };

@@ -12,7 +12,7 @@
 class PlayFolderTest : public ::testing::Test {
 protected:
     static constexpr std::chrono::milliseconds EffectLength{20};
-    static constexpr std::chrono::milliseconds TrackLength{400};
+    static constexpr std::chrono::milliseconds TrackLength{2000};
 
     void SetUp() override;
     void TearDown() override;

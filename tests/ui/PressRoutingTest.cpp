@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <functional>
 
-#include "FieldPress.h"
+#include "WindowInput.h"
 #include "MainWindowFixture.h"
 #include "SoundFiles.h"
 

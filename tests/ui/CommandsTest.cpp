@@ -1,0 +1,183 @@
+// The menu commands in every situation of the main window, and the help
+// dialog's close that ends the help situations.
+#include <QElapsedTimer>
+#include <QFile>
+#include <functional>
+
+#include "BoxAnswerer.h"
+#include "CursorTable.h"
+#include "ProgramFixture.h"
+#include "SoundFiles.h"
+#include "WindowInput.h"
+
+using orbidan::ui::ProgramWindows;
+using orbidan::ui::TForm1;
+
+namespace {
+
+// What the commands see and change.
+struct Situation {
+    int MissionActive;
+    int Running;
+    bool Timer1;
+    const char* PauseCaption;
+    bool Banner;
+    bool HelpOpen;
+    int Cursor;
+};
+
+const Situation Before{0, 0, false, "Pauza", false, false, 1};
+const Situation Running{1, 1, true, "Pauza", false, false, 1};
+const Situation Paused{1, 0, false, "Pokračovat", true, false, 1};
+const Situation HelpRunning{1, 1, false, "Pauza", false, true, 0};
+const Situation HelpPaused{1, 0, false, "Pokračovat", true, true, 0};
+const Situation HelpBefore{0, 0, false, "Pauza", false, true, 0};
+const Situation RunningUnderOldPause{1, 1, true, "Pokračovat", true, false, 1};
+const Situation HelpOverRunning{1, 1, true, "Pauza", false, true, 0};
+
+using Step = std::function<void(ProgramWindows&)>;
+
+const Step Start = [](ProgramWindows& w) { w.Form1.Novhra1->trigger(); };
+const Step Pause = [](ProgramWindows& w) { w.Form1.Pause1->trigger(); };
+const Step Help = [](ProgramWindows& w) { w.Form1.Help1->trigger(); };
+const Step CloseHelp = [](ProgramWindows& w) { CloseFromWindowSystem(w.Form2); };
+const Step Lose = [](ProgramWindows& w) {
+    w.Form1.Timer1.Disable();
+    while (w.Form1.Mission().MissionActive == 1) w.Form1.Timer1Timer();
+    CloseFromWindowSystem(w.Form3);
+};
+
+struct CommandCase {
+    const char* Name;
+    std::vector<Step> Arrange;
+    Step Command;
+    Situation Expected;
+};
+
+const CommandCase CommandCases[] = {
+    {"start before the first mission", {}, Start, Running},
+    {"pause before the first mission", {}, Pause, Before},
+    {"help before the first mission", {}, Help, HelpBefore},
+    {"start while running", {Start}, Start, Running},
+    {"pause while running", {Start}, Pause, Paused},
+    {"help while running", {Start}, Help, HelpRunning},
+    {"resume while paused", {Start, Pause}, Pause, Running},
+    {"start while paused", {Start, Pause}, Start, RunningUnderOldPause},
+    {"help while paused", {Start, Pause}, Help, HelpPaused},
+    {"command after start while paused", {Start, Pause, Start}, Pause, Running},
+    {"pause while help is open", {Start, Help}, Pause, HelpPaused},
+    {"resume while help is open", {Start, Pause, Help}, Pause, HelpOverRunning},
+    {"help while help is open", {Start, Help}, Help, HelpRunning},
+    {"close help over a running mission", {Start, Help}, CloseHelp, Running},
+    {"close help over a paused mission", {Start, Pause, Help}, CloseHelp, Paused},
+    {"close help before the first mission", {Help}, CloseHelp, Before},
+    {"pause after a lost mission", {Start, Lose}, Pause, {0, 0, false, "Pauza", false, false, 1}},
+    {"start after a lost mission", {Start, Lose}, Start, Running},
+    {"help after a lost mission", {Start, Lose}, Help, {0, 0, false, "Pauza", false, true, 0}},
+    {"close help after a lost mission", {Start, Lose, Help}, CloseHelp, {0, 0, false, "Pauza", false, false, 1}},
+};
+
+class CommandTest : public ProgramTest, public ::testing::WithParamInterface<CommandCase> {};
+
+void ExpectSituation(ProgramWindows& windows, const Situation& expected)
+{
+    const TForm1& form = windows.Form1;
+    EXPECT_EQ(form.Mission().MissionActive, expected.MissionActive);
+    EXPECT_EQ(form.Mission().Running, expected.Running);
+    EXPECT_EQ(form.Timer1.Enabled(), expected.Timer1);
+    EXPECT_EQ(form.Pause1->text(), QString::fromUtf8(expected.PauseCaption));
+    EXPECT_EQ(form.Label3->isVisible(), expected.Banner);
+    EXPECT_EQ(windows.Form2.isVisible(), expected.HelpOpen);
+    EXPECT_EQ(orbidan::ui::CursorTable::Instance().Selected(), expected.Cursor);
+}
+
+}  // namespace
+
+TEST_P(CommandTest, LeadsToTheSituationOfTheTable)
+{
+    BoxAnswerer answerer;
+    for (const auto& step : GetParam().Arrange) step(*windows);
+    GetParam().Command(*windows);
+    ExpectSituation(*windows, GetParam().Expected);
+    EXPECT_TRUE(answerer.Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, CommandTest, ::testing::ValuesIn(CommandCases),
+                         [](const ::testing::TestParamInfo<CommandCase>& param) {
+                             std::string name = param.param.Name;
+                             for (char& c : name) if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST_F(ProgramTest, StartResetsTheFieldAndKeepsTheTrack)
+{
+    form->Novhra1->trigger();
+    form->Timer1.Disable();
+    for (int tick = 0; tick < 100; ++tick) form->Timer1Timer();
+    ASSERT_GT(form->Mission().LostBricks, 0);
+    form->Novhra1->trigger();
+    for (int brick = 0; brick < 40; ++brick) EXPECT_TRUE(form->Image[brick]->isVisible()) << brick;
+    for (int image = 44; image <= 47; ++image) EXPECT_FALSE(form->Image[image]->isVisible()) << image;
+    EXPECT_EQ(form->Mission().Score, 0);
+    EXPECT_EQ(form->Mission().FreeA, 1);
+    EXPECT_EQ(form->Mission().FreeB, 1);
+    EXPECT_EQ(form->MediaPlayer1.FileName, "symphony.mid");
+}
+
+// A waited-for effect holds the command: it cannot return before the sound has ended.
+TEST_F(ProgramTest, PauseOutsideAMissionMakesNoSound)
+{
+    soundfiles::WriteWave(PathOf("gas.wav"), std::chrono::seconds(3));
+    QElapsedTimer clock;
+    clock.start();
+    form->Pause1->trigger();
+    EXPECT_LT(clock.elapsed(), 3000);
+    form->Novhra1->trigger();
+    clock.restart();
+    form->Pause1->trigger();
+    EXPECT_GE(clock.elapsed(), 2900);
+}
+
+TEST_F(ProgramTest, HelpSwitchesToTheHelpTrack)
+{
+    form->Help1->trigger();
+    EXPECT_EQ(form->MediaPlayer1.FileName, "t2.mid");
+    EXPECT_EQ(form->MediaPlayer1.Mode(), orbidan::sound::MPModes::Playing);
+}
+
+// Help's steps in order: the arrow and no tick, the sound heard to its end,
+// then the track, which fails here, so the dialog that would come last stays hidden.
+TEST_F(ProgramTest, HelpTakesItsStepsInOrder)
+{
+    soundfiles::WriteWave(PathOf("poison.wav"), std::chrono::milliseconds(600));
+    ASSERT_TRUE(QFile::remove(PathOf("t2.mid")));
+    form->Novhra1->trigger();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 boxAfter = -1;
+    BoxAnswerer answerer([&] { boxAfter = clock.elapsed(); });
+    form->Help1->trigger();
+
+    ASSERT_EQ(answerer.Boxes().size(), 1u);
+    EXPECT_GE(boxAfter, 590);
+    EXPECT_EQ(answerer.Boxes().front().Icon, QMessageBox::Critical);
+    EXPECT_EQ(answerer.Boxes().front().Cursor, Qt::ArrowCursor);
+    EXPECT_FALSE(answerer.Boxes().front().OtherVisibleWindows.contains(QStringLiteral("Form2")));
+    EXPECT_FALSE(windows->Form2.isVisible());
+    EXPECT_FALSE(form->Timer1.Enabled());
+    EXPECT_EQ(form->Mission().Running, 1);
+    EXPECT_EQ(orbidan::ui::CursorTable::Instance().Selected(), 0);
+}
+
+TEST_F(ProgramTest, PauseAndResumeThenRestartTheTickAfterAFailedHelp)
+{
+    ASSERT_TRUE(QFile::remove(PathOf("t2.mid")));
+    BoxAnswerer answerer;
+    form->Novhra1->trigger();
+    form->Help1->trigger();
+    ASSERT_FALSE(form->Timer1.Enabled());
+    form->Pause1->trigger();
+    form->Pause1->trigger();
+    EXPECT_TRUE(form->Timer1.Enabled());
+    EXPECT_EQ(answerer.Boxes().size(), 1u);
+}

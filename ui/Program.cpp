@@ -1,0 +1,44 @@
+#include "Program.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <memory>
+
+#include "ApplicationTitle.h"
+#include "Assets.h"
+#include "AudioDevice.h"
+#include "UnhandledErrorBox.h"
+
+namespace orbidan::ui {
+
+ProgramWindows::ProgramWindows() : Form2(Form1, Form1.Mission()), Form3(Form1), Form4(Form1)
+{
+    Form2.setObjectName(QStringLiteral("Form2"));
+    Form3.setObjectName(QStringLiteral("Form3"));
+    Form4.setObjectName(QStringLiteral("Form4"));
+    Form1.SetDialogs({[this] { Form2.Show(); }, [this] { Form3.Show(); }, [this] { Form4.Show(); }});
+}
+
+void InitApplication()
+{
+    UseAssets();
+    QApplication::setApplicationName(ApplicationTitle(QApplication::applicationFilePath()));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/mainicon.xpm")));
+}
+
+int RunProgram()
+{
+    InitApplication();
+    sound::AudioDevice audio;
+    std::unique_ptr<ProgramWindows> windows;
+    try {
+        windows = std::make_unique<ProgramWindows>();
+    } catch (const std::exception& error) {
+        ShowUnhandledErrorBox(error);
+        return 1;
+    }
+    windows->Form1.show();
+    return QApplication::exec();
+}
+
+}  // namespace orbidan::ui

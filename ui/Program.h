@@ -1,0 +1,30 @@
+#pragma once
+
+#include "MainWindow.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
+
+namespace orbidan::ui {
+
+// The program's four windows, created hidden in this order; building Form1
+// opens the main track and may throw. Form1 shows the dialogs once they exist.
+struct ProgramWindows {
+    ProgramWindows();
+
+    TForm1 Form1;
+    TForm2 Form2;
+    TForm3 Form3;
+    TForm4 Form4;
+};
+
+// Sets the application's title and icon from the program file.
+void InitApplication();
+
+// The program's entry, once the application object exists: the windows, then
+// the event loop with the main window shown, until the main window closes.
+// When the main track cannot be opened at start, the run time's error box
+// shows and the result is 1 before any window is shown.
+int RunProgram();
+
+}  // namespace orbidan::ui
