@@ -101,13 +101,31 @@ TEST_P(EndClose, RestoresCursorAndTrackWithoutTouchingTimers)
     const auto& [failure, way] = GetParam();
     const auto dialog = MakeEnd(failure, view);
     ShowActive(*dialog);
+    view.Timer1 = true;  // the player has started a new mission meanwhile
 
     CloseBy(way, *dialog);
 
     EXPECT_EQ(view.Take(), EndSteps);
-    EXPECT_FALSE(view.Timer1);
+    EXPECT_TRUE(view.Timer1);
     EXPECT_FALSE(view.Timer2);
     EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(DialogTest, BothEndDialogsOpenCloseEachOnItsOwn)
+{
+    TForm3 failure(view);
+    TForm4 success(view);
+    ShowActive(failure);
+    ShowActive(success);
+
+    CloseFromWindowSystem(failure);
+    EXPECT_FALSE(failure.isVisible());
+    EXPECT_TRUE(success.isVisible());
+    EXPECT_EQ(view.Take(), EndSteps);
+
+    success.findChild<QPushButton*>("Button1")->click();
+    EXPECT_FALSE(success.isVisible());
+    EXPECT_EQ(view.Take(), EndSteps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EndClose,

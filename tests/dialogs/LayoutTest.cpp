@@ -209,10 +209,14 @@ TEST_P(DialogLayout, LabelsDrawOneOpaqueLineCutAtTheirBoxAndTheClientArea)
     for (const Element& element : GetParam().Elements) {
         if (element.Type != Kind::Label) continue;
         SCOPED_TRACE(element.Name);
-        const auto* label = qobject_cast<QLabel*>(Find(element));
+        auto* label = qobject_cast<QLabel*>(Find(element));
         ASSERT_NE(label, nullptr);
         const QRect visible = element.Box & dialog->rect();
         EXPECT_TRUE(shown.copy(visible) == ExpectedLabel(*label, visible, face));
+
+        QImage alone = Plain(label->size(), Qt::magenta);  // shows through a transparent label
+        label->render(&alone, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_TRUE(alone == ExpectedLabel(*label, label->rect(), face));
     }
 }
 
