@@ -1,0 +1,78 @@
+#include "SoundFileInputs.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "AudioDevice.h"
+#include "EMCIDeviceError.h"
+#include "Effects.h"
+#include "MediaPlayer.h"
+#include "MixerRelease.h"
+
+namespace orbidan::fuzz {
+namespace {
+
+constexpr const char* kTrackName = "t2.mid";
+constexpr const char* kEffectName = "bomb2.wav";
+
+void EnterScratchFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "orbidan-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a scratch folder from " + pattern);
+    }
+    std::filesystem::current_path(pattern);
+}
+
+void WriteFile(const char* name, std::span<const std::uint8_t> bytes)
+{
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        throw std::runtime_error(std::string("cannot write ") + name);
+    }
+}
+
+}  // namespace
+
+SoundFileInputs& SoundFileInputs::Instance()
+{
+    static SoundFileInputs inputs;
+    return inputs;
+}
+
+SoundFileInputs::SoundFileInputs()
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    EnterScratchFolder();
+    // Opened once for the whole run and left open: reopening the mixer for
+    // every input would measure SDL's start-up, not the file handling.
+    static sound::AudioDevice audio;
+}
+
+void SoundFileInputs::OpenTrack(std::span<const std::uint8_t> bytes)
+{
+    WriteFile(kTrackName, bytes);
+    sound::MediaPlayer player;
+    player.FileName = kTrackName;
+    try {
+        player.Open();
+        player.Play();
+        static_cast<void>(player.Mode());
+    } catch (const sound::EMCIDeviceError&) {
+        return;
+    }
+}
+
+void SoundFileInputs::PlayEffect(std::span<const std::uint8_t> bytes)
+{
+    WriteFile(kEffectName, bytes);
+    sound::PlayEffect(kEffectName, false);
+    sound::ReleaseEffects();  // the next input is decoded anew, whatever its time stamp
+}
+
+}  // namespace orbidan::fuzz
