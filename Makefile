@@ -10,10 +10,15 @@ run: deps
 	cmake --build --preset release
 	cd build/release/play && ./orbidan
 
+# The tests in the debug build, again under the sanitizers, then each fuzz target for 20 s.
 test: deps
 	cmake --preset debug
 	cmake --build --preset debug
 	ctest --preset debug
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+	bash fuzz/run.sh 20
 
 bench: deps
 	cmake --preset bench
