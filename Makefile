@@ -1,6 +1,7 @@
 # A thin door to CMake: `make run` plays the game, `make test` builds and runs the tests,
-# `make bench` measures the game against the bare stack.
-.PHONY: run test bench deps
+# `make bench` measures the game against the bare stack, `make package` builds the
+# Debian package.
+.PHONY: run test bench package deps
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,3 +25,8 @@ bench: deps
 	cmake --preset bench
 	cmake --build --preset bench
 	bash bench/run.sh build/bench
+
+# build/release/orbidan_<version>_amd64.deb, for `apt-get install ./...`.
+package: deps
+	cmake --preset release
+	cmake --build --preset release --target package
