@@ -1,7 +1,8 @@
 # A thin door to CMake: `make run` plays the game, `make test` builds and runs the tests,
-# `make bench` measures the game against the bare stack, `make package` builds the
-# Debian package.
-.PHONY: run test bench package deps
+# `make bench` measures the game against the bare stack, `make screenshot` renders
+# the main window in mid-mission to docs/screenshot.png,
+# `make package` builds the Debian package.
+.PHONY: run test bench screenshot package deps
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +26,12 @@ bench: deps
 	cmake --preset bench
 	cmake --build --preset bench
 	bash bench/run.sh build/bench
+
+screenshot: deps
+	cmake --preset release
+	cmake --build --preset release --target orbidan_screenshot
+	mkdir -p docs
+	build/release/tools/screenshot/orbidan_screenshot assets/sounds docs/screenshot.png
 
 # build/release/orbidan_<version>_amd64.deb, for `apt-get install ./...`.
 package: deps
