@@ -37,5 +37,3 @@ void BM_Timer1Timer(benchmark::State& run)
 BENCHMARK(BM_Timer1Timer);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,0 +1,123 @@
+// Runs the game's real main window offscreen, as the program builds it, in the
+// folder of the sound files, and measures two things of it:
+//  - the period of Timer1 over 1000 ticks of a mission started from the menu,
+//    driven by the game's own timers while a player shoots the raiders; and
+//    first, as the control, the period of a bare 55 ms timer in the same
+//    process before any mission, with the same window up and the same music;
+//  - the shot latency: from the press on a raider to the first audible sample
+//    of its sound leaving the mixer.
+// Prints one "name value" a line.
+#include <QTimer>
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+
+#include "AudioDevice.h"
+#include "MainWindow.h"
+#include "Shooter.h"
+#include "Statistics.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
+#include "TickLog.h"
+#include "TimedApplication.h"
+
+namespace bench = orbidan::bench;
+
+namespace {
+
+constexpr int Periods = 1000;
+constexpr int TickPeriodMs = 55;  // Timer1's; no other timer of the program has it
+
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void Print(const std::string& name, double value) { std::printf("%s %.2f\n", name.c_str(), value); }
+
+void ReportTicks(const std::string& prefix, const bench::TickLog& ticks)
+{
+    const auto deviations = ticks.DeviationsMs(TickPeriodMs);
+    Print(prefix + "_mean_ms", bench::Mean(ticks.PeriodsMs()));
+    Print(prefix + "_p99_deviation_ms", bench::Percentile(deviations, 0.99));
+    Print(prefix + "_max_deviation_ms", bench::Percentile(deviations, 1.0));
+    Print(prefix + "_handler_mean_ms", bench::Mean(ticks.HandlersMs()));
+    Print(prefix + "_handler_p99_ms", bench::Percentile(ticks.HandlersMs(), 0.99));
+    Print(prefix + "_thread_cpu_per_period_ms", ticks.ThreadCpuMsPerPeriod());
+}
+
+void ReportShots(const bench::Shooter& shooter)
+{
+    const auto& shots = shooter.LatenciesMs();
+    Print("shots", static_cast<double>(shots.size()));
+    Print("shots_unheard", shooter.Unheard());
+    Print("shot_median_ms", bench::Percentile(shots, 0.5));
+    Print("shot_p99_ms", bench::Percentile(shots, 0.99));
+    Print("shot_max_ms", bench::Percentile(shots, 1.0));
+}
+
+// Runs the event loop from start() until Periods periods of the 55 ms timers
+// have been seen. Leaves the windows open: quitting would ask for the farewell.
+bench::TickLog RecordTicks(bench::TimedApplication& app, const std::function<void()>& start)
+{
+    bench::TickLog ticks(Periods);
+    app.TimeTimers(TickPeriodMs, [&ticks](auto delivered, auto handler) {
+        ticks.Seen(delivered, handler);
+        if (ticks.Full()) QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(0, start);
+    const double cpuBefore = ThreadCpuMs();
+    app.exec();
+    ticks.SetThreadCpuMs(ThreadCpuMs() - cpuBefore);
+    app.TimeTimers(0, nullptr);
+    return ticks;
+}
+
+int Run(bench::TimedApplication& app)
+{
+    orbidan::sound::AudioDevice audio;
+    orbidan::ui::TForm1 form1;
+    TForm2 form2(form1, form1.Mission());
+    TForm3 form3(form1);
+    TForm4 form4(form1);
+    form1.SetDialogs({[&form2] { form2.Show(); }, [&form3] { form3.Show(); }, [&form4] { form4.Show(); }});
+    form1.show();
+
+    QTimer bare;
+    bare.setTimerType(Qt::PreciseTimer);
+    bare.setInterval(TickPeriodMs);
+    const auto control = RecordTicks(app, [&bare] { bare.start(); });
+    bare.stop();
+
+    bench::Shooter shooter(form1);
+    const auto game = RecordTicks(app, [&form1, &shooter] {
+        form1.Novhra1->trigger();
+        shooter.Start();
+    });
+    shooter.Stop();
+
+    ReportTicks("control_tick", control);
+    ReportTicks("tick", game);
+    ReportShots(shooter);
+    Print("bricks_lost", form1.Mission().LostBricks);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    bench::TimedApplication app(argc, argv);
+    try {
+        return Run(app);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "orbidan_probe: %s\n", error.what());
+        return 1;
+    }
+}
