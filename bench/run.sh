@@ -90,15 +90,15 @@ stop_program() {
   program_pid=
 }
 
-# One run of one program: prints "<start-up ms> <peak RSS KiB> <CPU % of one core>".
+# One run of one program: prints "<start-up ms> <peak RSS KiB> <CPU % of one core>
+# <CPU ms used up to the painted window>".
 run_once() {
   local title=$1 program=$2 expect_motion=$3
-  local report=$work/time.txt launched start_ms ticks0 ticks1 t0 t1
+  local report=$work/time.txt launched start_ms start_cpu ticks0 ticks1 t0 t1
   rm -f "$report"
   launched=$("$tools/xwatch" launch "$title" -- /usr/bin/time -v -o "$report" "$program" \
              2>>"$log") || fail "$program did not open its window (see $log)"
-  program_pid=${launched%% *}
-  start_ms=${launched#* }
+  read -r program_pid start_ms start_cpu <<<"$launched"
   choose_start_mission "$title"
   if [ "$expect_motion" = yes ]; then
     "$tools/xwatch" moves "$title" 10 || fail "the mission did not start in $program"
@@ -110,7 +110,8 @@ run_once() {
   stop_program "$program_pid" "$report"
   awk -v ms="$start_ms" -v dt=$((ticks1 - ticks0)) -v ns=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" \
       -v rss="$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$report")" \
-      'BEGIN { printf "%s %s %.2f\n", ms, rss, 100 * dt / hz / (ns / 1e9) }'
+      -v start_cpu="$start_cpu" \
+      'BEGIN { printf "%s %s %.2f %s\n", ms, rss, 100 * dt / hz / (ns / 1e9), start_cpu }'
 }
 
 median() {
@@ -129,7 +130,7 @@ run_pairs() {
     local game baseline
     game=$(run_once "$game_title" "$play/orbidan" yes)
     baseline=$(run_once "$baseline_title" "$tools/orbidan_baseline" no)
-    echo "  game: $game   baseline: $baseline   (ms KiB CPU%)" >&2
+    echo "  game: $game   baseline: $baseline   (start ms, peak KiB, CPU %, start CPU ms)" >&2
     if [ "$pair" -gt 0 ]; then
       echo "$game" >>"$work/game.runs"
       echo "$baseline" >>"$work/baseline.runs"
@@ -161,6 +162,8 @@ print_table() {
   gs=$(column_median "$work/game.runs" 1); bs=$(column_median "$work/baseline.runs" 1)
   gm=$(column_median "$work/game.runs" 2); bm=$(column_median "$work/baseline.runs" 2)
   gc=$(column_median "$work/game.runs" 3); bc=$(column_median "$work/baseline.runs" 3)
+  local gsc bsc
+  gsc=$(column_median "$work/game.runs" 4); bsc=$(column_median "$work/baseline.runs" 4)
   local mean p99 bare_mean bare_p99 shot_median shot_p99 shot_max
   mean=$(probe_value tick_mean_ms); p99=$(probe_value tick_p99_deviation_ms)
   bare_mean=$(probe_value control_tick_mean_ms); bare_p99=$(probe_value control_tick_p99_deviation_ms)
@@ -177,6 +180,7 @@ print_table() {
   row --- --- --- --- --- ---
   row "start-up to painted window" "$gs ms" "$bs ms" "$(ratio "$gs" "$bs")" "≤ 1.25 ×" \
       "$(verdict "$gs <= 1.25 * $bs")"
+  row "CPU time up to the painted window" "$gsc ms" "$bsc ms" "$(ratio "$gsc" "$bsc")" "" ""
   row "peak resident memory" "$(mib "$gm") MiB" "$(mib "$bm") MiB" "$(ratio "$gm" "$bm")" "≤ baseline + 10 MiB" \
       "$(verdict "$gm <= $bm + 10240")"
   row "CPU during a mission, ${mission_seconds} s" "$gc %" "$bc %" "$(ratio "$gc" "$bc")" "≤ 1.3 ×" \

@@ -10,6 +10,11 @@ namespace {
 
 constexpr int ShotPeriodMs = 500;
 
+double MsSince(ShotEar::Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(ShotEar::Clock::now() - start).count();
+}
+
 }  // namespace
 
 Shooter::Shooter(ui::TForm1& form) : form_(form)
@@ -23,9 +28,13 @@ void Shooter::Fire()
     CollectLastShot();
     QWidget* raider = StandingRaider();
     if (raider == nullptr) return;
+    const auto arm = ShotEar::Clock::now();
+    if (!ear_.Arm()) return;
+    armMs_.push_back(MsSince(arm));
     const auto press = ShotEar::Clock::now();
-    if (!ear_.Arm(press)) return;
+    ear_.Pressed(press);
     QTest::mousePress(raider, Qt::LeftButton, {}, raider->rect().center());
+    pressMs_.push_back(MsSince(press));
     QTest::mouseRelease(raider, Qt::LeftButton, {}, raider->rect().center());
     waiting_ = true;
 }

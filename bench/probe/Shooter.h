@@ -23,6 +23,8 @@ public:
     void Stop() { timer_.stop(); }
 
     const std::vector<double>& LatenciesMs() const { return latenciesMs_; }
+    const std::vector<double>& ArmMs() const { return armMs_; }      // our own hooks, mixer locked
+    const std::vector<double>& PressMs() const { return pressMs_; }  // the game's press handler
     int Unheard() const { return unheard_; }
 
 private:
@@ -36,6 +38,8 @@ private:
     bool waiting_ = false;  // a shot whose sound has not been collected
     int nextRaider_ = 0;    // the two raiders take turns, so neither stands long
     std::vector<double> latenciesMs_;
+    std::vector<double> armMs_;
+    std::vector<double> pressMs_;
     int unheard_ = 0;
 };
 

@@ -34,7 +34,7 @@ ShotEar::ShotEar()
         throw std::runtime_error(std::string("cannot hook the post-mix stage: ") + Mix_GetError());
 }
 
-bool ShotEar::Arm(Clock::time_point press)
+bool ShotEar::Arm()
 {
     const int channels = Mix_AllocateChannels(-1);
     if (Mix_Playing(-1) != 0) return false;
@@ -44,7 +44,6 @@ bool ShotEar::Arm(Clock::time_point press)
     }
     heard_ = 0;
     firstFrame_ = -1;
-    press_ = press.time_since_epoch().count();
     armed_ = true;
     return true;
 }

@@ -18,8 +18,12 @@ public:
 
     ShotEar();
 
-    // False while an effect is still sounding: its channel cannot be watched yet.
-    bool Arm(Clock::time_point press);
+    // Listens for the next effect. False while an effect is still sounding: its
+    // channel cannot be watched yet.
+    bool Arm();
+
+    // The moment of the press whose sound is awaited.
+    void Pressed(Clock::time_point press) { press_ = press.time_since_epoch().count(); }
 
     // The delay from the armed press to the sample, once it has been heard.
     std::optional<Clock::duration> Heard() const;

@@ -59,6 +59,9 @@ void ReportShots(const bench::Shooter& shooter)
     Print("shot_median_ms", bench::Percentile(shots, 0.5));
     Print("shot_p99_ms", bench::Percentile(shots, 0.99));
     Print("shot_max_ms", bench::Percentile(shots, 1.0));
+    Print("press_handler_mean_ms", bench::Mean(shooter.PressMs()));
+    Print("press_handler_p99_ms", bench::Percentile(shooter.PressMs(), 0.99));
+    Print("probe_arm_p99_ms", bench::Percentile(shooter.ArmMs(), 0.99));
 }
 
 // Runs the event loop from start() until Periods periods of the 55 ms timers

@@ -3,7 +3,8 @@
 //   xwatch launch TITLE -- COMMAND [ARGUMENTS...]
 //     starts COMMAND and waits until a top-level window whose title begins with
 //     TITLE is mapped and painted; prints "<pid of the window's owner>
-//     <milliseconds since the start>" and leaves the program running.
+//     <milliseconds since the start> <milliseconds of CPU the owner has used,
+//     all its threads>" and leaves the program running.
 //   xwatch moves TITLE SECONDS
 //     exits with 0 as soon as the content of the window changes, 1 when it has
 //     not changed within SECONDS.
@@ -12,6 +13,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -36,6 +39,21 @@ int Fail(const char* message)
     return 2;
 }
 
+// CPU time of a process so far, summed over its threads, from the scheduler's
+// own accounting in nanoseconds.
+double CpuMs(long pid)
+{
+    double ns = 0;
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu) ns += onCpu;
+    }
+    return ns / 1e6;
+}
+
 int Launch(Display* display, const std::string& title, char* command[])
 {
     const auto start = Clock::now();
@@ -52,7 +70,8 @@ int Launch(Display* display, const std::string& title, char* command[])
             if (orbidan::bench::LooksPainted(orbidan::bench::SampleLines(display, *window))) {
                 const auto elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start);
                 long owner = orbidan::bench::OwnerPid(display, window->Id);
-                std::printf("%ld %.1f\n", owner != 0 ? owner : static_cast<long>(child), elapsed.count());
+                if (owner == 0) owner = child;
+                std::printf("%ld %.1f %.1f\n", owner, elapsed.count(), CpuMs(owner));
                 return 0;
             }
         }
