@@ -11,6 +11,10 @@
 namespace orbidan::sound {
 namespace {
 
+// Far above any effect or track, and small enough to read at once: a larger
+// file is refused before it is read into memory.
+constexpr std::uintmax_t kMaxSoundFileBytes = std::uintmax_t{64} << 20;
+
 bool IsBareName(std::string_view name)
 {
     return !name.empty() && name != "." && name != ".." &&
@@ -57,6 +61,9 @@ std::vector<std::uint8_t> ReadSoundFile(std::string_view name)
     std::error_code error;
     if (std::filesystem::is_directory(*onDisk, error)) {
         throw SoundFileError("it is a directory");
+    }
+    if (std::filesystem::file_size(*onDisk, error) > kMaxSoundFileBytes && !error) {
+        throw SoundFileError("too large (over 64 MiB)");
     }
     std::ifstream in(*onDisk, std::ios::binary);
     if (!in) {

@@ -1,0 +1,86 @@
+#include "BadSoundFile.h"
+
+namespace orbidan::badfiles {
+namespace {
+
+namespace fs = std::filesystem;
+using sound::test::Bytes;
+
+// Past what a 32-bit length can hold, and far past any real sound file. Only
+// the first bytes take disk space.
+constexpr std::uintmax_t kHugeSize = (std::uintmax_t{1} << 32) + 16;
+
+void Missing(const fs::path&, const Bytes&) {}
+
+void Empty(const fs::path& path, const Bytes&)
+{
+    sound::test::WriteFile(path, {});
+}
+
+void Garbage(const fs::path& path, const Bytes&)
+{
+    Bytes noise(4096);
+    std::uint32_t seed = 12345;
+    for (auto& byte : noise) {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<std::uint8_t>(seed >> 24);
+    }
+    sound::test::WriteFile(path, noise);
+}
+
+void Truncated(const fs::path& path, const Bytes& valid)
+{
+    sound::test::WriteFile(path, Bytes(valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(valid.size() / 2)));
+}
+
+void Directory(const fs::path& path, const Bytes&)
+{
+    fs::create_directory(path);
+}
+
+void Unreadable(const fs::path& path, const Bytes& valid)
+{
+    sound::test::WriteFile(path, valid);
+    fs::permissions(path, fs::perms::none);
+}
+
+void HugeSparse(const fs::path& path, const Bytes& valid)
+{
+    sound::test::WriteFile(path, valid);
+    fs::resize_file(path, kHugeSize);
+}
+
+}  // namespace
+
+const std::vector<Defect>& Defects()
+{
+    static const std::vector<Defect> defects{
+        {"Missing", Missing, "file not found", false},
+        {"Empty", Empty, "the file is empty", false},
+        {"Garbage", Garbage, "no MIDI header", false},
+        {"Truncated", Truncated, "cut short", false},
+        {"Directory", Directory, "it is a directory", false},
+        {"Unreadable", Unreadable, "permission denied", true},
+        {"HugeSparse", HugeSparse, "too large", false},
+    };
+    return defects;
+}
+
+const std::vector<std::string>& EffectNames()
+{
+    static const std::vector<std::string> names{"bomb.wav", "bomb2.wav", "poison.wav", "gas.wav", "victory.wav"};
+    return names;
+}
+
+const std::vector<std::string>& TrackNames()
+{
+    static const std::vector<std::string> names{"symphony.mid", "t2.mid", "mash.mid", "lambada.mid"};
+    return names;
+}
+
+Bytes ValidContentFor(const std::string& name)
+{
+    return name.ends_with(".wav") ? sound::test::ToneWave(0.2) : sound::test::OneNoteMidi(300);
+}
+
+}  // namespace orbidan::badfiles

@@ -1,0 +1,110 @@
+// Each of the nine names with each kind of bad file beside the game: an effect
+// falls back to the default sound and the game goes on; a track cannot be
+// opened, says which file and why, and leaves no track open.
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "BadSoundFile.h"
+#include "EMCIDeviceError.h"
+#include "EffectCache.h"
+#include "Effects.h"
+#include "MediaPlayer.h"
+#include "Music.h"
+#include "WithoutReadOverride.h"
+
+namespace orbidan::badfiles {
+namespace {
+
+using sound::EMCIDeviceError;
+using sound::MPModes;
+using testing::HasSubstr;
+
+// The mixer has one channel, the effects'.
+constexpr int kEffectChannel = 0;
+
+class BadSoundFileTest : public sound::test::AudioTest,
+                         public testing::WithParamInterface<std::tuple<std::string, Defect>> {
+protected:
+    void SetUp() override
+    {
+        Kind().Make(Name(), ValidContentFor(Name()));
+        if (Kind().WithoutReadOverride) {
+            withoutReadOverride_.emplace();
+        }
+    }
+
+    const std::string& Name() const { return std::get<0>(GetParam()); }
+    const Defect& Kind() const { return std::get<1>(GetParam()); }
+
+    // The open error names the file and what is wrong with it.
+    template <typename Call>
+    void ExpectOpenError(Call call) const
+    {
+        try {
+            call();
+            ADD_FAILURE() << "no EMCIDeviceError";
+        } catch (const EMCIDeviceError& error) {
+            EXPECT_THAT(error.what(), HasSubstr('"' + Name() + '"'));
+            EXPECT_THAT(error.what(), HasSubstr(Kind().TrackReason));
+        }
+    }
+
+    std::optional<WithoutReadOverride> withoutReadOverride_;
+};
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<std::string, Defect>>& info)
+{
+    std::string file = std::get<0>(info.param);
+    std::replace(file.begin(), file.end(), '.', '_');
+    return file + "_" + std::get<1>(info.param).Name;
+}
+
+using BadEffectFileTest = BadSoundFileTest;
+
+TEST_P(BadEffectFileTest, PlaysTheDefaultSoundAndGoesOn)
+{
+    EXPECT_NO_THROW(sound::PlayEffect(Name(), false));
+    EXPECT_EQ(Mix_GetChunk(kEffectChannel), sound::EffectCache::Default());
+    EXPECT_EQ(Mix_Playing(kEffectChannel), 1);
+
+    sound::test::WriteFile("good.wav", sound::test::ToneWave(0.1));
+    sound::PlayEffect("good.wav", false);
+    EXPECT_NE(Mix_GetChunk(kEffectChannel), sound::EffectCache::Default());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllEffects, BadEffectFileTest,
+                         testing::Combine(testing::ValuesIn(EffectNames()), testing::ValuesIn(Defects())), CaseName);
+
+using BadTrackFileTest = BadSoundFileTest;
+
+TEST_P(BadTrackFileTest, OpenFailsWithAClearTextAndLeavesNoTrackOpen)
+{
+    sound::MediaPlayer player;
+    player.FileName = Name();
+    ExpectOpenError([&] { player.Open(); });
+    EXPECT_FALSE(player.IsOpen());
+    EXPECT_EQ(player.Mode(), MPModes::NotReady);
+}
+
+TEST_P(BadTrackFileTest, ChangingToItFailsAndLaterChangesFindNoDeviceOpen)
+{
+    sound::test::WriteFile("good.mid", sound::test::OneNoteMidi(300));
+    sound::MediaPlayer player;
+    sound::StartMusic(player, "good.mid");
+    ExpectOpenError([&] { sound::SwitchMusic(player, Name()); });
+    EXPECT_FALSE(player.IsOpen());
+    try {
+        sound::SwitchMusic(player, "good.mid");
+        ADD_FAILURE() << "no EMCIDeviceError";
+    } catch (const EMCIDeviceError& error) {
+        EXPECT_STREQ(error.what(), "No MCI device open");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTracks, BadTrackFileTest,
+                         testing::Combine(testing::ValuesIn(TrackNames()), testing::ValuesIn(Defects())), CaseName);
+
+}  // namespace
+}  // namespace orbidan::badfiles

@@ -1,0 +1,80 @@
+// Every input that once made a fuzz target fail, and the fuzzers' own seeds,
+// fed to the game under a track's and an effect's name.
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "EMCIDeviceError.h"
+#include "EffectCache.h"
+#include "Effects.h"
+#include "MediaPlayer.h"
+#include "SoundTestSupport.h"
+
+namespace orbidan::badfiles {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kEffectChannel = 0;  // the mixer's only channel
+
+std::vector<fs::path> FilesIn(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(fs::path(ORBIDAN_FUZZ_DIR) / folder)) {
+        files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+using FuzzFindingsTest = sound::test::AudioTest;
+
+// A track opens and plays, or fails with EMCIDeviceError: nothing else.
+void OpenAsTrack(const fs::path& input)
+{
+    SCOPED_TRACE(input.string());
+    sound::test::WriteFile("t2.mid", sound::test::ReadFile(input));
+    sound::MediaPlayer player;
+    player.FileName = "t2.mid";
+    try {
+        player.Open();
+        player.Play();
+        EXPECT_EQ(player.Mode(), sound::MPModes::Playing);
+    } catch (const sound::EMCIDeviceError& error) {
+        EXPECT_FALSE(player.IsOpen()) << error.what();
+    }
+}
+
+bool PlaysAsItself(const fs::path& input)
+{
+    sound::test::WriteFile("bomb2.wav", sound::test::ReadFile(input));
+    sound::PlayEffect("bomb2.wav", false);
+    return Mix_GetChunk(kEffectChannel) != sound::EffectCache::Default();
+}
+
+TEST_F(FuzzFindingsTest, TracksOpenOrFailWithTheDeviceError)
+{
+    for (const char* folder : {"regressions/track", "seeds/track"}) {
+        for (const fs::path& input : FilesIn(folder)) {
+            OpenAsTrack(input);
+        }
+    }
+}
+
+TEST_F(FuzzFindingsTest, EffectsThatOnceFailedPlayTheDefaultSound)
+{
+    for (const fs::path& input : FilesIn("regressions/effect")) {
+        EXPECT_FALSE(PlaysAsItself(input)) << input;
+    }
+}
+
+TEST_F(FuzzFindingsTest, SeedEffectsPlayAsThemselves)
+{
+    for (const fs::path& input : FilesIn("seeds/effect")) {
+        EXPECT_TRUE(PlaysAsItself(input)) << input;
+    }
+}
+
+}  // namespace
+}  // namespace orbidan::badfiles
