@@ -107,6 +107,9 @@ run_once() {
   t0=$(now_ns); ticks0=$(cpu_ticks "$program_pid")
   sleep "$mission_seconds"
   t1=$(now_ns); ticks1=$(cpu_ticks "$program_pid")
+  if [ "$expect_motion" = yes ]; then
+    "$tools/xwatch" moves "$title" 5 || fail "the mission in $program ended before the measurement did"
+  fi
   stop_program "$program_pid" "$report"
   awk -v ms="$start_ms" -v dt=$((ticks1 - ticks0)) -v ns=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" \
       -v rss="$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$report")" \
