@@ -24,6 +24,7 @@ void InitApplication()
     UseAssets();
     QApplication::setApplicationName(ApplicationTitle(QApplication::applicationFilePath()));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/mainicon.xpm")));
+    QApplication::setDesktopFileName(QStringLiteral("cz.orbidan.Orbidan"));  // ties the window to its menu entry
 }
 
 int RunProgram()
