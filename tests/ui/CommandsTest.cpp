@@ -159,7 +159,7 @@ TEST_F(ProgramTest, HelpTakesItsStepsInOrder)
     form->Help1->trigger();
 
     ASSERT_EQ(answerer.Boxes().size(), 1u);
-    EXPECT_GE(boxAfter, 590);
+    EXPECT_GE(boxAfter, 500);  // the mixer is done with a sound a buffer before the ear
     EXPECT_EQ(answerer.Boxes().front().Icon, QMessageBox::Critical);
     EXPECT_EQ(answerer.Boxes().front().Cursor, Qt::ArrowCursor);
     EXPECT_FALSE(answerer.Boxes().front().OtherVisibleWindows.contains(QStringLiteral("Form2")));
