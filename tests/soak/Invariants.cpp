@@ -88,6 +88,9 @@ void CheckPhase(const ui::ProgramWindows& windows, const MissionState& state, Fi
     findings.Expect(state.MissionActive == 0 || state.Running == 1 || paused,
                     "an active mission that does not run is paused");
     findings.Expect(form.Label3->isVisible() == paused, "the pause banner shows exactly while the caption is \"Pokračovat\"");
+    const auto* rightNe = windows.Form2.findChild<const QWidget*>(QStringLiteral("Button2"));
+    const auto* leftNe = windows.Form2.findChild<const QWidget*>(QStringLiteral("Button3"));
+    findings.Expect(rightNe->isHidden() != leftNe->isHidden(), "exactly one \"Ne\" of the help dialog shows");
     const int cursor = ui::CursorTable::Instance().Selected();
     findings.Expect(cursor == 0 || cursor == 1, "the program-wide cursor is 0 or 1");
 }

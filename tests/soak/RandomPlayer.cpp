@@ -14,7 +14,8 @@ namespace {
 
 using ui::ProgramWindows;
 
-constexpr int kStretch = 2000;         // acts in one mood
+constexpr int kKeenStretch = 4000;     // acts in one keen mood: enough to win, in one or two
+constexpr int kIdleStretch = 800;      // acts in one idle mood: most of a wall taken
 constexpr int kKeenOutOfTen = 7;       // stretches played as a keen shot
 constexpr int kGameEndLimitMs = 10000; // a close that ends nothing fails the run
 
@@ -74,7 +75,7 @@ Act RandomPlayer::Play(ProgramWindows& windows)
 {
     if (stretchLeft_-- <= 0) {
         keen_ = Below(10) < kKeenOutOfTen;
-        stretchLeft_ = kStretch;
+        stretchLeft_ = keen_ ? kKeenStretch : kIdleStretch;
     }
     std::array<double, static_cast<std::size_t>(Act::Count)> weights{};
     for (const ActRow& row : kActs) {
@@ -163,9 +164,8 @@ void RandomPlayer::DodgeNe(ProgramWindows& windows)
     QPushButton& right = ButtonOf(help, "Button2");
     QPushButton& ne = right.isVisible() ? right : ButtonOf(help, "Button3");
     detail_ = ne.objectName().toStdString();
-    QTest::mouseMove(&help, QPoint(ne.geometry().center().x(), 120));
-    QTest::mouseMove(&help, ne.geometry().center());
-    static_cast<void>(QTest::qWaitFor([&ne] { return !ne.isVisible(); }, 100));
+    QTest::mouseMove(help.windowHandle(), QPoint(ne.geometry().center().x(), 120));
+    QTest::mouseMove(help.windowHandle(), ne.geometry().center());
 }
 
 void RandomPlayer::PressHelpKey(ProgramWindows& windows)

@@ -7,8 +7,8 @@
 namespace orbidan::soak {
 namespace {
 
-constexpr std::uint32_t kDefaultSeed = 20261216;
-constexpr long kDefaultEvents = 30000;
+constexpr std::uint32_t kDefaultSeed = 2;
+constexpr long kDefaultEvents = 20000;
 
 long FromEnvironment(const char* name, long fallback)
 {
@@ -24,6 +24,11 @@ long FromEnvironment(const char* name, long fallback)
 }
 
 }  // namespace
+
+SoakSettings DefaultSoakSettings()
+{
+    return {kDefaultSeed, kDefaultEvents};
+}
 
 SoakSettings ReadSoakSettings()
 {

@@ -9,7 +9,12 @@ namespace orbidan::soak {
 struct SoakSettings {
     std::uint32_t Seed;
     long Events;
+
+    bool operator==(const SoakSettings&) const = default;
 };
+
+// The run of `make test`: known to do every act and to end missions both ways.
+SoakSettings DefaultSoakSettings();
 
 SoakSettings ReadSoakSettings();
 

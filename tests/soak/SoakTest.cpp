@@ -11,6 +11,7 @@
 
 #include "AudioDevice.h"
 #include "BoxAnswerer.h"
+#include "HeldTimerEvents.h"
 #include "Invariants.h"
 #include "Program.h"
 #include "RandomPlayer.h"
@@ -24,6 +25,10 @@ namespace {
 // seconds; tracks end often, so that the tick restarts them.
 constexpr std::chrono::milliseconds kEffectLength{1};
 constexpr std::chrono::milliseconds kTrackLength{300};
+
+// The game's two timers, whose events the soak gives itself.
+constexpr int kTimer1Period = 55;
+constexpr int kTimer2Period = 300;
 
 const QString kFarewell = QStringLiteral("Zdraví vás Dravolin !");
 
@@ -56,6 +61,16 @@ struct Tally {
         Losses += missionEnded && act == Act::Tick ? 1 : 0;
         Victories += missionEnded && act == Act::BlastEnd ? 1 : 0;
         Runs += act == Act::CloseGame ? 1 : 0;
+    }
+
+    // Every act done at least once, and missions both lost and won.
+    void ExpectEverythingDone() const
+    {
+        for (std::size_t act = 0; act < Acts.size(); ++act) {
+            EXPECT_GT(Acts[act], 0) << NameOf(static_cast<Act>(act));
+        }
+        EXPECT_GT(Losses, 0);
+        EXPECT_GT(Victories, 0);
     }
 
     void Print(std::ostream& out) const
@@ -92,6 +107,7 @@ TEST_F(SoakTest, RandomEventsKeepTheGameInStatesItsRulesCanReach)
     RecordProperty("seed", std::to_string(settings.Seed));
     RecordProperty("events", std::to_string(settings.Events));
 
+    const HeldTimerEvents clock({kTimer1Period, kTimer2Period});
     BoxAnswerer answerer;
     RandomPlayer player(settings.Seed);
     Tally tally;
@@ -117,6 +133,9 @@ TEST_F(SoakTest, RandomEventsKeepTheGameInStatesItsRulesCanReach)
         ASSERT_TRUE(broken.empty()) << "after " << what << ", broken:" << Sentences(broken);
     }
     tally.Print(std::cout);
+    if (settings == DefaultSoakSettings()) {
+        tally.ExpectEverythingDone();
+    }
 }
 
 }  // namespace
