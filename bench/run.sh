@@ -130,13 +130,13 @@ run_pairs() {
   local pair
   for pair in $(seq 0 "$pairs"); do
     if [ "$pair" -eq 0 ]; then echo "warm-up pair" >&2; else echo "pair $pair of $pairs" >&2; fi
-    local game baseline
-    game=$(run_once "$game_title" "$play/orbidan" yes)
-    baseline=$(run_once "$baseline_title" "$tools/orbidan_baseline" no)
-    echo "  game: $game   baseline: $baseline   (start ms, peak KiB, CPU %, start CPU ms)" >&2
+    run_once "$game_title" "$play/orbidan" yes >"$work/game.last"
+    run_once "$baseline_title" "$tools/orbidan_baseline" no >"$work/baseline.last"
+    echo "  game: $(cat "$work/game.last")   baseline: $(cat "$work/baseline.last")" \
+         "  (start ms, peak KiB, CPU %, start CPU ms)" >&2
     if [ "$pair" -gt 0 ]; then
-      echo "$game" >>"$work/game.runs"
-      echo "$baseline" >>"$work/baseline.runs"
+      cat "$work/game.last" >>"$work/game.runs"
+      cat "$work/baseline.last" >>"$work/baseline.runs"
     fi
   done
 }

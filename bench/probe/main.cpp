@@ -15,12 +15,9 @@
 #include <functional>
 
 #include "AudioDevice.h"
-#include "MainWindow.h"
+#include "Program.h"
 #include "Shooter.h"
 #include "Statistics.h"
-#include "TForm2.h"
-#include "TForm3.h"
-#include "TForm4.h"
 #include "TickLog.h"
 #include "TimedApplication.h"
 
@@ -83,12 +80,10 @@ bench::TickLog RecordTicks(bench::TimedApplication& app, const std::function<voi
 
 int Run(bench::TimedApplication& app)
 {
+    orbidan::ui::InitApplication();
     orbidan::sound::AudioDevice audio;
-    orbidan::ui::TForm1 form1;
-    TForm2 form2(form1, form1.Mission());
-    TForm3 form3(form1);
-    TForm4 form4(form1);
-    form1.SetDialogs({[&form2] { form2.Show(); }, [&form3] { form3.Show(); }, [&form4] { form4.Show(); }});
+    orbidan::ui::ProgramWindows windows;
+    orbidan::ui::TForm1& form1 = windows.Form1;
     form1.show();
 
     QTimer bare;
