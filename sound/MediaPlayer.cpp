@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "AudioClock.h"
@@ -24,6 +25,28 @@ struct MusicDeleter {
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 };
 using MusicPtr = std::unique_ptr<Mix_Music, MusicDeleter>;
+
+// The track closed last, kept with its synthesizer, so that an open of the same
+// file takes it back instead of loading the whole SoundFont again (the window
+// opens its main track once when built and again when created). At most one is
+// kept, and none once another track has been opened.
+struct ClosedTrack {
+    std::vector<std::uint8_t> Bytes;
+    MusicPtr Music;
+};
+std::optional<ClosedTrack> lastClosed;
+
+// The decoder keeps reading the buffer it was opened from, so that buffer comes back with it.
+MusicPtr TakeBackClosed(std::vector<std::uint8_t>& bytes)
+{
+    MusicPtr music;
+    if (lastClosed && lastClosed->Bytes == bytes) {
+        music = std::move(lastClosed->Music);
+        bytes = std::move(lastClosed->Bytes);
+    }
+    lastClosed.reset();
+    return music;
+}
 
 EMCIDeviceError OpenError(const std::string& file, const std::string& reason)
 {
@@ -75,8 +98,11 @@ void MediaPlayer::Open()
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
         throw OpenError(FileName, "no MIDI device (no audio output is open)");
     }
-    SDL_RWops* data = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    MusicPtr music(data == nullptr ? nullptr : Mix_LoadMUSType_RW(data, MUS_MID, 1));
+    MusicPtr music = TakeBackClosed(bytes);
+    if (!music) {
+        SDL_RWops* data = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        music.reset(data == nullptr ? nullptr : Mix_LoadMUSType_RW(data, MUS_MID, 1));
+    }
     if (!music) {
         throw OpenError(FileName, std::string("no MIDI device (") + Mix_GetError() + ")");
     }
@@ -93,6 +119,7 @@ void MediaPlayer::Close()
         return;
     }
     Mix_HaltMusic();
+    lastClosed = ClosedTrack{std::move(track_->Bytes), std::move(track_->Music)};
     track_.reset();
     std::erase(playersWithTrack, this);
 }
@@ -167,6 +194,7 @@ void CloseAllTracks()
     while (!playersWithTrack.empty()) {
         playersWithTrack.back()->Close();
     }
+    lastClosed.reset();
 }
 
 }  // namespace orbidan::sound
