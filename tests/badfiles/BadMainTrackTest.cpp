@@ -28,6 +28,9 @@ protected:
         GetParam().Make("symphony.mid", ValidContentFor("symphony.mid"));
         if (GetParam().WithoutReadOverride) {
             withoutReadOverride_.emplace();
+            if (!withoutReadOverride_->Refusal().empty()) {
+                GTEST_SKIP() << "cannot read as an ordinary user: " << withoutReadOverride_->Refusal();
+            }
         }
     }
 

@@ -32,6 +32,9 @@ protected:
         Kind().Make(Name(), ValidContentFor(Name()));
         if (Kind().WithoutReadOverride) {
             withoutReadOverride_.emplace();
+            if (!withoutReadOverride_->Refusal().empty()) {
+                GTEST_SKIP() << "cannot read as an ordinary user: " << withoutReadOverride_->Refusal();
+            }
         }
     }
 
