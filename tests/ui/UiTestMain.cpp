@@ -1,5 +1,5 @@
-// One QApplication for the whole test program, on the offscreen platform and
-// SDL's silent audio driver unless the caller chose others.
+// One QApplication for each test program on the real windows, on the offscreen
+// platform and SDL's silent audio driver unless the caller chose others.
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
