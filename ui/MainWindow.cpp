@@ -6,6 +6,7 @@
 #include "Assets.h"
 #include "CursorTable.h"
 #include "ErrorBoundary.h"
+#include "WindowPlacement.h"
 
 namespace orbidan::ui {
 
@@ -32,6 +33,7 @@ TForm1::TForm1()
     BuildFrame();
     BuildField();
     BuildMenu();
+    FixInPlace(*this, {WindowLeft, WindowTop});
     if (MediaPlayer1.AutoOpen) MediaPlayer1.Open();
     RunHandler([this] { FormCreate(); });
 }
@@ -49,7 +51,6 @@ void TForm1::BuildFrame()
     setCentralWidget(Face);
     CursorTable::Instance().Follow(Face);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(WindowLeft, WindowTop);
 }
 
 // Elements are made in the order in which they lie one over another.

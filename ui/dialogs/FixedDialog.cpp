@@ -4,6 +4,7 @@
 
 #include "CursorTable.h"
 #include "ErrorBoundary.h"
+#include "WindowPlacement.h"
 
 namespace orbidan::ui {
 
@@ -22,11 +23,7 @@ FixedDialog::FixedDialog(QWidget* parent) : QWidget(parent, FrameFlags)
     CursorTable::Instance().Follow(this);
 }
 
-void FixedDialog::Settle(QPoint outerTopLeft)
-{
-    setFixedSize(size());
-    move(outerTopLeft);
-}
+void FixedDialog::Settle(QPoint outerTopLeft) { FixInPlace(*this, outerTopLeft); }
 
 void FixedDialog::Show()
 {
