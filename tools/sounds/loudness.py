@@ -1,0 +1,71 @@
+"""Loudness of the sound files as the game plays them: tracks rendered through FluidSynth
+at the game's music gain, levels measured over windows with SoX doing the filtering.
+
+Needs fluidsynth, sox and the TimGM6mb SoundFont.
+"""
+
+import array
+import contextlib
+import math
+import operator
+import pathlib
+import subprocess
+import tempfile
+
+SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+RENDER_RATE = 44100
+
+# SDL_mixer 2.6 sets FluidSynth's gain to 1.2 x volume / 128; the game's music volume is 16.
+GAME_MUSIC_GAIN = 1.2 * 16 / 128
+# Effects sound at 0.6 of full scale.
+GAME_EFFECT_GAIN = 0.6
+
+# What small speakers leave out: everything under 250 Hz.
+SMALL_SPEAKERS = ("sinc", "250")
+
+
+def decibels(power):
+    """Mean square of samples in -1..1 as dBFS."""
+    return 10 * math.log10(max(power, 1e-12))
+
+
+def render(midi, wav, gain=GAME_MUSIC_GAIN):
+    """Renders a MIDI file to a stereo wave file, as the game's synthesizer plays it."""
+    subprocess.run(["fluidsynth", "-ni", "-g", str(gain), "-F", str(wav), "-r", str(RENDER_RATE), SOUNDFONT,
+                    str(midi)], check=True, capture_output=True)
+
+
+class Sound:
+    """The samples of a sound file in -1..1, mixed down to mono, optionally scaled and filtered."""
+
+    def __init__(self, path, effects=(), gain=1.0):
+        command = ["sox", str(path), "-t", "raw", "-e", "signed", "-b", "16", "-c", "1", "-r", str(RENDER_RATE), "-"]
+        raw = subprocess.run(command + ["vol", str(gain)] + list(effects), check=True, capture_output=True).stdout
+        self.samples = array.array("h", raw)
+
+    def seconds(self):
+        return len(self.samples) / RENDER_RATE
+
+    def level(self, start, end):
+        """Mean square level in dBFS between two times in seconds."""
+        first = round(start * RENDER_RATE)
+        last = min(len(self.samples), round(end * RENDER_RATE))
+        window = self.samples[first:last]
+        if not window:
+            return decibels(0)
+        return decibels(sum(map(operator.mul, window, window)) / len(window) / 32768 ** 2)
+
+    def levels(self, window, until=None):
+        """Levels of consecutive windows of the given seconds, up to a time or the end."""
+        until = self.seconds() if until is None else until
+        return [self.level(i * window, (i + 1) * window) for i in range(int(until / window + 1e-9))]
+
+
+@contextlib.contextmanager
+def rendering(midi):
+    """A wave file of the track rendered at the game's gain, removed afterwards."""
+    with tempfile.TemporaryDirectory() as folder:
+        wav = pathlib.Path(folder) / "render.wav"
+        render(midi, wav)
+        yield wav
+
