@@ -66,12 +66,17 @@ class Part:
 
 
 class Song:
-    """Tempo, metre and parts of one piece."""
+    """Tempo, metre and parts of one piece.
 
-    def __init__(self, title, tempo, beats_per_bar=4):
+    The piece ends at the release of its last note, or at the end of a given number
+    of bars, so that a looping piece can fall silent before it starts again.
+    """
+
+    def __init__(self, title, tempo, beats_per_bar=4, bars=None):
         self.title = title
         self.tempo = tempo
         self.beats_per_bar = beats_per_bar
+        self.bars = bars
         self.parts = []
 
     def part(self, name, program, level, pan=64, reverb=40, chorus=0):
@@ -91,12 +96,19 @@ class Song:
         """Beat at which bar number (counted from 1) starts."""
         return Fraction((number - 1) * self.beats_per_bar)
 
-    def length_beats(self):
+    def last_release(self):
         return max(start + length for part in self.parts for start, length, _, _ in part.notes)
+
+    def length_beats(self):
+        if self.bars is None:
+            return self.last_release()
+        if self.last_release() > self.bar(self.bars + 1):
+            raise ValueError(f"{self.title}: notes sound past its {self.bars} bars")
+        return self.bar(self.bars + 1)
 
     def encode(self):
         conductor = midifile.Track(self.title)
         conductor.tempo(self.tempo)
         conductor.time_signature(self.beats_per_bar, 4)
         tracks = [conductor] + [part.track() for part in self.parts if part.notes]
-        return midifile.encode_file(tracks)
+        return midifile.encode_file(tracks, int(self.length_beats() * midifile.TICKS_PER_BEAT))

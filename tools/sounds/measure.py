@@ -52,7 +52,7 @@ def wave_levels(path):
 
 
 def midi_timing(path):
-    """Seconds to the last end-of-track and whether every track ends at the last note's release."""
+    """Seconds to the last end-of-track and whether every track ends there, at or after the last release."""
     data = path.read_bytes()
     division = struct.unpack(">H", data[12:14])[0]
     position, tempo, ends, releases = 14, 500000, [], []
@@ -63,7 +63,7 @@ def midi_timing(path):
         ends.append(end)
         releases.append(last_release)
         position += 8 + size
-    clean = all(end == max(releases) for end in ends)
+    clean = len(set(ends)) == 1 and ends[0] >= max(releases)
     return max(ends) * tempo / division / 1e6, clean
 
 
@@ -131,7 +131,7 @@ def check(name, path):
         peak, rms = rendered_levels(path)
         report = f"{seconds:6.2f} s  peak {peak:6.1f} dB  rms {rms:6.1f} dB  (rendered)"
         if not clean:
-            problems.append("tracks do not end at the last note's release")
+            problems.append("tracks do not end together after the last note's release")
         if not TRACK_PEAK_DB[0] <= peak <= TRACK_PEAK_DB[1]:
             problems.append(f"rendered peak outside {TRACK_PEAK_DB} dB")
     if not shortest <= seconds <= longest:

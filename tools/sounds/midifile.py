@@ -66,8 +66,9 @@ class Track:
         return b"MTrk" + struct.pack(">I", len(body)) + bytes(body)
 
 
-def encode_file(tracks):
-    """A format 1 file whose tracks all end at the last note's release."""
-    end_tick = max(track.last_tick() for track in tracks)
+def encode_file(tracks, end_tick):
+    """A format 1 file whose tracks all end together at end_tick, at or after their last event."""
+    if end_tick < max(track.last_tick() for track in tracks):
+        raise ValueError(f"an event lies after the end at tick {end_tick}")
     header = b"MThd" + struct.pack(">IHHH", 6, 1, len(tracks), TICKS_PER_BEAT)
     return header + b"".join(track.encode(end_tick) for track in tracks)

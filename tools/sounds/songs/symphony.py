@@ -1,8 +1,9 @@
 """The main theme: a driving D minor march that repeats while a mission runs.
 
 Form: intro (4 bars), theme A (8), theme A' (8), lyrical B in F major (8),
-bridge building over the ostinato (8), theme A' in full (8). It ends on the
-tonic at a bar line, so the restart of the intro follows on naturally.
+bridge building over the ostinato (8), theme A' in full (8). It closes with two
+short strokes on the tonic and a beat of silence, so that the game's restart cuts
+nothing and the intro's snare and pizzicato drive straight on.
 """
 
 from arrangement import Song
@@ -14,6 +15,8 @@ A_CHORDS = "Dm | C | Bb | A7 | Dm | C | Gm | A"
 A2_CHORDS = "Dm | C | Bb | A7 | Dm | Gm | Bb:2 A:2 | Dm"
 B_CHORDS = "F | C | Dm | Bb Gm | F | C7 | Bb | A7"
 BRIDGE_CHORDS = "Gm | Dm7 | Gm | A | Bb | F | Gm | A7"
+
+INTRO_LINE = "A4:4 | A4:2 D5:2 | D5:2 F5:2 | E5:2 C#5:2"
 
 THEME_OPENING = """
 D5:1.5 A4:.5 D5:.5 E5:.5 F5:1 | E5:1.5 C5:.5 G4:2 |
@@ -28,6 +31,10 @@ D5:1.5 A4:.5 D5:.5 E5:.5 F5:1 | G5:1.5 A5:.5 Bb5:1 A5:.5 G5:.5 |
 F5:1 E5:1 D5:1 C#5:1 | D5:4
 """
 COUNTER_A2 = "A5:4 | G5:4 | Bb5:2 D6:2 | C#6:4 | D6:2 A5:2 | D6:4 | Bb5:2 A5:2 | A5:4"
+# The last A' stops short on the tonic, so that the track is silent when it starts again.
+THEME_A2_LAST = THEME_A2.replace("D5:4", "D5:1 r:1 D5:.5 r:1.5")
+COUNTER_A2_LAST = COUNTER_A2.replace("A5:2 | A5:4", "A5:2 | A5:1 r:1 D6:.5 r:1.5")
+A2_LAST_CHORDS = "Dm | C | Bb | A7 | Dm | Gm | Bb:2 A:2"
 
 THEME_B = """
 A5:1.5 G5:.5 F5:1 C5:1 | E5:1.5 F5:.5 G5:2 | F5:1.5 E5:.5 D5:1 A5:1 | Bb5:1.5 A5:.5 G5:1 F5:1 |
@@ -57,8 +64,11 @@ GROOVE_LIFTED = {
 LIGHT = {gm.KICK: "x.......x.......", gm.SIDE_STICK: "....x.......x...", gm.RIDE: "x...x...x...x..."}
 MARCH = {gm.KICK: "x.......x.......", gm.LOW_TOM: "x..x..x.x..x..x.", gm.PEDAL_HAT: "..x...x...x...x."}
 CRASH = {gm.CRASH: "X...............", gm.KICK: "X..............."}
-INTRO_BUILD = {gm.KICK: "x...x...x...x..."}
-INTRO_FILL = {gm.KICK: "x.......x.......", gm.SNARE: "o.o.o.o.xxxxXXXX"}
+STROKES = "x---....x-......"
+STROKE_DRUMS = {gm.KICK: "X.......X.......", gm.SNARE: "X.......X......."}
+INTRO_DRIVE = {gm.SNARE: "o.o.x.o.o.o.x.o.", gm.PEDAL_HAT: "..x...x...x...x."}
+INTRO_BUILD = {**INTRO_DRIVE, gm.KICK: "x...x...x...x..."}
+INTRO_FILL = {gm.KICK: "x.......x.......", gm.SNARE: "x.o.x.o.xxxxXXXX", gm.PEDAL_HAT: "..x...x........."}
 BRIDGE_RISE = {gm.KICK: "x.......x.......", gm.SNARE: "o.o.o.o.x.x.x.x.", gm.LOW_TOM: "x..x..x.x..x..x."}
 BRIDGE_FILL = {
     gm.KICK: "x...x...x...x...",
@@ -71,7 +81,7 @@ BRIDGE_FILL = {
 
 
 def compose():
-    song = Song("Symphony", tempo=128)
+    song = Song("Symphony", tempo=128, bars=44)
     play = Performer(song, seed=1)
     horn = song.part("Horn", gm.FRENCH_HORN, level=0, pan=54)
     trumpet = song.part("Trumpet", gm.TRUMPET, level=0, pan=74)
@@ -82,16 +92,21 @@ def compose():
     low_strings = song.part("Low strings", gm.STRINGS, level=-6, pan=90)
     pad = song.part("Strings", gm.SLOW_STRINGS, level=0, pan=30, reverb=70)
     harp = song.part("Harp", gm.HARP, level=0, pan=30, reverb=60)
+    pizzicato = song.part("Pizzicato", gm.PIZZICATO, level=0, pan=70, reverb=60)
     bass = song.part("Contrabass", gm.CONTRABASS, level=0)
     timpani = song.part("Timpani", gm.TIMPANI, level=0, reverb=60)
     drums = song.drum_part(level=0)
 
-    # Intro: ostinato and timpani, the drums coming in.
+    # Intro: ostinato and timpani, the pizzicato doubling it above, the violins rising
+    # over it and the snare driving on.
     play.bass(low_strings, 1, INTRO_CHORDS, OSTINATO, low=41, velocity=76)
+    play.bass(pizzicato, 1, INTRO_CHORDS, OSTINATO, low=62, velocity=104)
+    play.melody(violins, 1, INTRO_LINE, velocity=96)
     play.pad(pad, 1, INTRO_CHORDS, low=50, high=67, velocity=66)
     play.bass(bass, 1, INTRO_CHORDS, BASS, low=29, velocity=92)
     play.bass(timpani, 1, INTRO_CHORDS, "R.......R.......", low=40, velocity=108)
-    play.drums(drums, 3, 1, INTRO_BUILD, 84)
+    play.drums(drums, 1, 2, INTRO_DRIVE, 88)
+    play.drums(drums, 3, 1, INTRO_BUILD, 94)
     play.drums(drums, 4, 1, INTRO_FILL, 94)
 
     # Theme A on the horn; A' on the violins over it, the flute answering.
@@ -129,16 +144,22 @@ def compose():
     play.drums(drums, 36, 1, BRIDGE_FILL, 94)
 
     # A' in full: horn, trumpet and violins in octaves, the flute above.
-    play.melody(horn, 37, THEME_A2, velocity=114, transpose=-12)
-    play.melody(trumpet, 37, THEME_A2, velocity=100)
-    play.melody(violins, 37, THEME_A2, velocity=90)
-    play.melody(flute, 37, COUNTER_A2, velocity=96)
-    play.bass(low_strings, 37, A2_CHORDS, OSTINATO, low=41, velocity=82)
-    play.pad(pad, 37, A2_CHORDS, low=50, high=67, velocity=74)
-    play.bass(bass, 37, A2_CHORDS, DRIVE, low=29, velocity=100)
-    play.bass(timpani, 37, A2_CHORDS, "R.......R.......", low=40, velocity=114)
+    play.melody(horn, 37, THEME_A2_LAST, velocity=114, transpose=-12)
+    play.melody(trumpet, 37, THEME_A2_LAST, velocity=100)
+    play.melody(violins, 37, THEME_A2_LAST, velocity=90)
+    play.melody(flute, 37, COUNTER_A2_LAST, velocity=96)
+    play.bass(low_strings, 37, A2_LAST_CHORDS, OSTINATO, low=41, velocity=82)
+    play.pad(pad, 37, A2_LAST_CHORDS, low=50, high=67, velocity=74)
+    play.bass(bass, 37, A2_LAST_CHORDS, DRIVE, low=29, velocity=100)
+    play.bass(timpani, 37, A2_LAST_CHORDS, "R.......R.......", low=40, velocity=114)
     play.drums(drums, 37, 1, CRASH, 104)
     play.drums(drums, 37, 7, GROOVE_LIFTED, 100)
     play.drums(drums, 41, 1, CRASH, 104)
-    play.drums(drums, 44, 1, CRASH, 104)
+
+    # The last bar: two short tutti strokes on the tonic, then a beat of silence before the loop.
+    for part in (pad, low_strings):
+        play.comp(part, 44, "Dm", STROKES, low=50, high=67, velocity=90)
+    play.bass(bass, 44, "Dm", STROKES.replace("x", "R"), low=29, velocity=104)
+    play.bass(timpani, 44, "Dm", "R.......R.......", low=40, velocity=114)
+    play.drums(drums, 44, 1, STROKE_DRUMS, 104)
     return song
