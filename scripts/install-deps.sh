@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
+  python3 fluidsynth sox
   googletest libgtest-dev
   fonts-liberation2
   xvfb xauth
