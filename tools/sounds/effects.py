@@ -9,7 +9,11 @@ from synth import RATE, length
 
 
 def bomb():
-    """A heavy explosion: a crack, a falling boom, a rumble with debris, about 1.35 s."""
+    """A heavy explosion: a crack, a falling boom, a mid-band blast, a roaring rumble with debris, 1.35 s.
+
+    The blast, the roar and the debris put about a fifth of the energy above 400 Hz, so
+    that the explosion carries over the music for about a second on small speakers too.
+    """
     rng = random.Random(11)
     count = length(1.35)
     crack = synth.multiply(synth.highpass(synth.white_noise(count, rng), 1200), synth.decay(count, 0.015))
@@ -18,7 +22,11 @@ def bomb():
     rumble_noise = synth.normalize(synth.lowpass(synth.lowpass(synth.white_noise(count, rng), 260), 260), 0)
     rumble = synth.multiply(synth.multiply(rumble_noise, flutter), synth.decay(count, 0.42, attack=0.03))
     debris = synth.mix(*((0.9 * math.exp(-at / 0.3), _crackle(rng, count, at)) for at in _debris_times(rng)))
-    sound = synth.mix((0.8, crack), (1.0, boom), (0.9, rumble), (0.35, debris))
+    blast_noise = synth.normalize(synth.bandpass(synth.white_noise(count, rng), 800, 0.7), 0)
+    blast = synth.multiply(blast_noise, synth.decay(count, 0.08, attack=0.003))
+    roar_noise = synth.normalize(synth.bandpass(synth.white_noise(count, rng), 500, 0.8), 0)
+    roar = synth.multiply(synth.multiply(roar_noise, flutter), synth.decay(count, 1.0, attack=0.02))
+    sound = synth.mix((0.8, crack), (1.0, boom), (0.9, rumble), (1.6, debris), (1.2, blast), (1.4, roar))
     sound = synth.reverb(synth.saturate(sound, 1.8), wet=0.18)
     return synth.normalize(synth.fades(sound, 0.0, 0.3), -1.0)
 
@@ -33,14 +41,20 @@ def _crackle(rng, count, at):
 
 
 def shot():
-    """A short sharp shot, loud from its very first sample, 0.25 s."""
+    """A short sharp shot, loud from its very first sample, 0.25 s.
+
+    The saturated crack is softened above 8 kHz, where its edges overshoot between the
+    samples; its offset from zero is filtered out; and it peaks at -1 dBFS between its
+    samples too, so that the mixer's resampling on load cannot clip it.
+    """
     rng = random.Random(12)
     count = length(0.25)
     crack = synth.multiply(synth.highpass(synth.white_noise(count, rng), 400), synth.decay(count, 0.007))
     thump = synth.multiply(synth.glide(count, 190, 50, harmonics=2), synth.decay(count, 0.04))
     tail = synth.multiply(synth.lowpass(synth.white_noise(count, rng), 2200), synth.decay(count, 0.05))
     sound = synth.saturate(synth.mix((1.0, crack), (0.9, thump), (0.6, tail)), 2.5)
-    return synth.normalize(synth.fades(synth.reverb(sound, wet=0.12), 0.0, 0.03), -1.0)
+    sound = synth.highpass(synth.lowpass(synth.reverb(sound, wet=0.12), 8000), 20)
+    return synth.normalize_true_peak(synth.fades(sound, 0.0, 0.03), -1.0)
 
 
 def poison():

@@ -9,6 +9,7 @@ import contextlib
 import math
 import operator
 import pathlib
+import statistics
 import subprocess
 import tempfile
 
@@ -69,3 +70,14 @@ def rendering(midi):
         render(midi, wav)
         yield wav
 
+
+
+def audible_over(effect, track, window=0.05):
+    """Seconds for which an effect, at the game's level, stays louder on small speakers than the
+    median second of a track under it, as the end of its last window above that median."""
+    with rendering(track) as wav:
+        music = Sound(wav, SMALL_SPEAKERS)
+        median = statistics.median(music.levels(1.0))
+    levels = Sound(effect, SMALL_SPEAKERS, gain=GAME_EFFECT_GAIN).levels(window)
+    above = [i for i, level in enumerate(levels) if level > median]
+    return (above[-1] + 1) * window if above else 0.0

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks the generated sound files: lengths, levels, the shot's attack and the tracks' ends.
+"""Checks the generated sound files: lengths, levels, the shot's attack, the explosion's spectrum
+and the tracks' ends.
 
 Renders each track through FluidSynth with the TimGM6mb SoundFont and measures it with
 SoX, so both must be installed. Exits non-zero when a file is out of bounds.
@@ -16,6 +17,8 @@ import sys
 import tempfile
 import wave
 
+import loudness
+import spectrum
 from generate import DEFAULT_OUTPUT
 
 SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
@@ -34,21 +37,43 @@ LENGTHS = {
 }
 TRACK_PEAK_DB = (-10.0, -3.0)
 SHOT_ATTACK_MS = 3.0
+# Effects keep this headroom between their samples too, where resampling on load finds the peaks.
+EFFECT_TRUE_PEAK_DB = -0.5
+# Largest offset from zero, as a fraction of full scale.
+EFFECT_OFFSET = 0.002
+# The explosion's share of energy above 400 Hz, which is what small speakers play of it.
+BLAST_EDGE_HZ = 400
+BLAST_SHARE = (0.15, 0.25)
+# ... so that it carries over the main theme on small speakers for about a second.
+BLAST_AUDIBLE_SECONDS = 0.8
 
 
 def decibels(value):
     return 20 * math.log10(max(value, 1e-9))
 
 
-def wave_levels(path):
-    """Length in seconds, peak and RMS in dBFS, milliseconds until half the peak."""
+def wave_samples(path):
+    """Sample rate and samples in -1..1 of a mono 16-bit wave file."""
     with wave.open(str(path)) as sound:
         rate, frames = sound.getframerate(), sound.readframes(sound.getnframes())
-    samples = [s / 32768 for (s,) in struct.iter_unpack("<h", frames)]
+    return rate, [s / 32768 for (s,) in struct.iter_unpack("<h", frames)]
+
+
+def wave_levels(rate, samples):
+    """Length in seconds, peak and RMS in dBFS, milliseconds until half the peak."""
     peak = max(abs(s) for s in samples)
     rms = math.sqrt(sum(s * s for s in samples) / len(samples))
     attack = next(i for i, s in enumerate(samples) if abs(s) >= peak / 2)
     return len(samples) / rate, decibels(peak), decibels(rms), 1000 * attack / rate
+
+
+def true_peak(path):
+    """Peak in dBFS between the samples too: SoX resamples to four times the rate, with headroom."""
+    with wave.open(str(path)) as sound:
+        rate = sound.getframerate()
+    stats = subprocess.run(["sox", str(path), "-n", "vol", "0.25", "rate", "-v", str(4 * rate), "stats"],
+                           check=True, capture_output=True, text=True).stderr
+    return _stat(stats, "Pk lev dB") - decibels(0.25)
 
 
 def midi_timing(path):
@@ -120,12 +145,26 @@ def check(name, path):
     problems = []
     shortest, longest = LENGTHS[name]
     if name.endswith(".wav"):
-        seconds, peak, rms, attack = wave_levels(path)
-        report = f"{seconds:6.2f} s  peak {peak:6.1f} dB  rms {rms:6.1f} dB  attack {attack:5.1f} ms"
-        if peak > -0.5:
-            problems.append("too close to clipping")
+        rate, samples = wave_samples(path)
+        seconds, peak, rms, attack = wave_levels(rate, samples)
+        between, offset = true_peak(path), sum(samples) / len(samples)
+        report = (f"{seconds:6.2f} s  peak {peak:6.1f} dB  rms {rms:6.1f} dB  attack {attack:5.1f} ms  "
+                  f"true peak {between:5.1f} dB  offset {offset:+.4f}")
+        if between > EFFECT_TRUE_PEAK_DB:
+            problems.append(f"goes over {EFFECT_TRUE_PEAK_DB} dBFS between its samples")
+        if abs(offset) > EFFECT_OFFSET:
+            problems.append("offset from zero")
         if name == "bomb2.wav" and attack > SHOT_ATTACK_MS:
             problems.append("the shot starts late")
+        if name == "bomb.wav":
+            share = spectrum.band_shares(samples, rate, (0, BLAST_EDGE_HZ))[1]
+            report += f"  above {BLAST_EDGE_HZ} Hz {share:.0%}"
+            if not BLAST_SHARE[0] <= share <= BLAST_SHARE[1]:
+                problems.append(f"share above {BLAST_EDGE_HZ} Hz outside {BLAST_SHARE}")
+            audible = loudness.audible_over(path, path.with_name("symphony.mid"))
+            report += f"  over the music {audible:.2f} s"
+            if audible < BLAST_AUDIBLE_SECONDS:
+                problems.append(f"drowned by the music on small speakers within {BLAST_AUDIBLE_SECONDS} s")
     else:
         seconds, clean = midi_timing(path)
         peak, rms = rendered_levels(path)

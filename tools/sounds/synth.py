@@ -119,6 +119,35 @@ def normalize(signal, peak_db):
     return [x * gain for x in signal]
 
 
+def true_peak(signal, oversampling=4, taps=16):
+    """The highest level of the signal between its samples too, as a player's resampling rebuilds it.
+
+    Each point between two samples is interpolated with a Hann-windowed sinc over taps
+    samples on either side.
+    """
+    kernels = []
+    for step in range(1, oversampling):
+        offset = step / oversampling
+        kernels.append([_windowed_sinc(k - offset, taps) for k in range(-taps + 1, taps + 1)])
+    padded = [0.0] * taps + list(signal) + [0.0] * taps
+    peak = max(abs(x) for x in signal)
+    for i in range(len(signal) + 1):
+        window = padded[i + 1:i + 2 * taps + 1]
+        for kernel in kernels:
+            peak = max(peak, abs(sum(w * x for w, x in zip(kernel, window))))
+    return peak
+
+
+def _windowed_sinc(t, taps):
+    return math.sin(math.pi * t) / (math.pi * t) * (0.5 + 0.5 * math.cos(math.pi * t / taps))
+
+
+def normalize_true_peak(signal, peak_db):
+    """Scaled so that its peak between samples, not only at them, lies at peak_db."""
+    gain = 10 ** (peak_db / 20) / true_peak(signal)
+    return [x * gain for x in signal]
+
+
 def reverb(signal, wet, tail=0.0, feedback=0.78, damping=0.25):
     """Schroeder reverb: four damped combs in parallel, two all-passes in series."""
     source = list(signal) + [0.0] * length(tail)
