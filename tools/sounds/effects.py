@@ -95,22 +95,24 @@ def gas():
     return synth.normalize(synth.fades(sound, 0.0, 0.06), -4.0)
 
 
-# The fanfare at 150 beats a minute: (start beat, length in beats, pitches).
+# The fanfare at 150 beats a minute: (start beat, length in beats, pitches). It plays over
+# the main theme in D minor, so it keeps to open fifths and octaves on D and A.
 FANFARE_BEAT = 0.4
 FANFARE = [
-    (0, 1 / 3, ("E4", "G4")),
-    (1 / 3, 1 / 3, ("E4", "G4")),
-    (2 / 3, 1 / 3, ("E4", "G4")),
-    (1, 1, ("C4", "E4", "G4", "C5")),
-    (2, 0.5, ("G4", "C5", "E5")),
-    (2.5, 0.5, ("C5", "E5", "G5")),
-    (3, 2.5, ("C4", "G4", "C5", "E5", "G5", "C6")),
+    (0, 1 / 3, ("D4", "A4")),
+    (1 / 3, 1 / 3, ("D4", "A4")),
+    (2 / 3, 1 / 3, ("D4", "A4")),
+    (1, 1, ("D4", "A4", "D5")),
+    (2, 0.5, ("D4", "A4")),
+    (2.5, 0.5, ("A4", "D5")),
+    (3, 2.5, ("D3", "A3", "D4", "A4", "D5", "A5", "D6")),
 ]
+# Timpani on D: (beat, strength).
 FANFARE_DRUMS = [(1, 0.5), (3, 1.0)]
 
 
 def victory():
-    """A short brass fanfare with timpani and a cymbal on the last chord, 2.6 s."""
+    """A short brass fanfare on D with timpani and a cymbal on the last chord, 2.6 s."""
     rng = random.Random(15)
     count = length(FANFARE[-1][0] * FANFARE_BEAT + FANFARE[-1][1] * FANFARE_BEAT + 0.4)
     voices = []
@@ -121,14 +123,16 @@ def victory():
         for name in names:
             tone = synth.brass(seconds, synth.frequency_of(pitch(name)), release)
             voices.append((1.0 / len(names) ** 0.5, synth.place(tone, count, start * FANFARE_BEAT)))
+    timpani_hz = synth.frequency_of(pitch("D2"))
     for beat, strength in FANFARE_DRUMS:
-        drum = synth.multiply(synth.glide(length(0.8), 70, 62), synth.decay(length(0.8), 0.25, attack=0.003))
+        drum = synth.multiply(synth.glide(length(0.8), timpani_hz, timpani_hz * 0.95),
+                              synth.decay(length(0.8), 0.25, attack=0.003))
         voices.append((0.9 * strength, synth.place(drum, count, beat * FANFARE_BEAT)))
     crash_at = FANFARE[-1][0] * FANFARE_BEAT
     ring = count - length(crash_at)
     cymbal = synth.multiply(synth.highpass(synth.white_noise(ring, rng), 5000), synth.decay(ring, 0.3))
     voices.append((0.35, synth.place(cymbal, count, crash_at)))
-    sound = synth.reverb(synth.mix(*voices), wet=0.22)
+    sound = synth.highpass(synth.reverb(synth.mix(*voices), wet=0.22), 20)
     return synth.normalize(synth.fades(sound, 0.0, 0.15), -2.0)
 
 

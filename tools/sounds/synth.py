@@ -182,7 +182,8 @@ def frequency_of(midi_pitch):
 
 
 def brass(seconds, frequency, release=0.08):
-    """A brass-like tone: partials that brighten as it is blown, a late vibrato, then a release."""
+    """A brass-like tone: blown in with a scoop up to its pitch and a swell, its partials brightening
+    as it speaks; then a late vibrato and a release."""
     count, fall = length(seconds + release), length(release)
     held = count - fall
     partials = [k for k in range(1, 15) if k * frequency < NYQUIST * 0.9]
@@ -190,11 +191,12 @@ def brass(seconds, frequency, release=0.08):
     for i in range(count):
         t = i / RATE
         brightness = 0.3 + 0.55 * min(1.0, t / 0.05) - 0.15 * min(1.0, max(0.0, t - 0.05) / 0.25)
-        level = min(1.0, t / 0.03) * (0.85 + 0.15 * math.exp(-t / 0.1))
+        level = min(1.0, t / 0.02) * (0.7 + 0.3 * min(1.0, t / 0.12))
         if i >= held:
             level *= 1 - (i - held) / fall
+        scoop = 2 ** (-0.8 / 12 * math.exp(-t / 0.025))
         wobble = 1 + 0.005 * math.sin(2 * math.pi * 5.5 * t) * min(1.0, max(0.0, t - 0.2) / 0.2)
-        phase += 2 * math.pi * frequency * wobble / RATE
+        phase += 2 * math.pi * frequency * scoop * wobble / RATE
         value = sum(brightness ** (k - 1) / k * math.sin(k * phase) for k in partials)
         out.append(level * value)
     return out
