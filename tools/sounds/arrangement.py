@@ -24,6 +24,7 @@ class Part:
         self.channel = channel
         self.program = program
         self.controls = {VOLUME: volume_for(level), PAN: pan, EXPRESSION: 127, REVERB: reverb, CHORUS: chorus}
+        self.expression = []
         self.notes = []
 
     def add(self, start, length, pitch, velocity):
@@ -60,6 +61,8 @@ class Part:
             track.program(self.channel, self.program)
         for controller, value in self.controls.items():
             track.control(self.channel, controller, value)
+        for beat, value in self.expression:
+            track.control(self.channel, EXPRESSION, value, self._ticks(beat))
         for start, end, pitch, velocity in self._spans():
             track.note(self.channel, start, end, pitch, velocity)
         return track
@@ -91,6 +94,15 @@ class Song:
         part = Part("Drums", DRUM_CHANNEL, 0, level, 64, reverb)
         self.parts.append(part)
         return part
+
+    def fade(self, bar, level, step=Fraction(1, 4)):
+        """Every part fades from full at the start of bar to level dB at the song's end, evenly in dB."""
+        start, end = self.bar(bar), self.length_beats()
+        for part in self.parts:
+            beat = start + step
+            while beat < end:
+                part.expression.append((beat, volume_for(level * (beat - start) / (end - start))))
+                beat += step
 
     def bar(self, number):
         """Beat at which bar number (counted from 1) starts."""

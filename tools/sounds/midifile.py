@@ -46,8 +46,8 @@ class Track:
     def program(self, channel, program):
         self.add(0, SETUP, bytes([PROGRAM | channel, program]))
 
-    def control(self, channel, controller, value):
-        self.add(0, SETUP, bytes([CONTROL | channel, controller, value]))
+    def control(self, channel, controller, value, tick=0):
+        self.add(tick, SETUP, bytes([CONTROL | channel, controller, value]))
 
     def note(self, channel, start, end, pitch, velocity):
         self.add(start, ATTACK, bytes([NOTE_ON | channel, pitch, velocity]))

@@ -1,6 +1,7 @@
 """The lost-mission track: a slow A minor lament, the cello answered by the oboe.
 
-Form: intro (2 bars), the cello's phrase (8), the oboe's echo fading out (4).
+Form: intro (2 bars), the cello's phrase (8), the oboe's echo (4), everything
+fading away over the last two bars.
 """
 
 from arrangement import Song
@@ -18,6 +19,7 @@ A4:1 C5:1 E5:1 A5:1 | F5:1.5 E5:.5 D5:2 | C5:1 D5:1 B4:2 | A4:4
 ECHO = "A4:1.5 G4:.5 F4:1 C5:1 | D5:1 C5:1 B4:1 G#4:1 | A4:4 | -:4"
 
 ARPEGGIO = "0.1.2.3.4.3.2.1."
+FADE_DB = -36
 HEARTBEAT = {gm.KICK: "x.......o.......", gm.LOW_FLOOR_TOM: "........x......."}
 
 
@@ -45,4 +47,5 @@ def compose():
     play.drums(drums, 3, 10, HEARTBEAT, 96)
     play.drums(drums, 13, 1, {gm.KICK: "x..............."}, 76)
     play.bass(timpani, 14, "Am", "RRRRRRRRRRRRRRRR", low=40, velocity=70)
+    song.fade(13, FADE_DB)
     return song
