@@ -81,3 +81,34 @@ def audible_over(effect, track, window=0.05):
     levels = Sound(effect, SMALL_SPEAKERS, gain=GAME_EFFECT_GAIN).levels(window)
     above = [i for i, level in enumerate(levels) if level > median]
     return (above[-1] + 1) * window if above else 0.0
+
+
+def _k_weighting(rate):
+    """SoX effects for the K-weighting of ITU-R BS.1770: a high shelf, then a high-pass."""
+    k = math.tan(math.pi * 1681.974450955533 / rate)
+    q = 0.7071752369554196
+    shelf = 10 ** (3.999843853973347 / 20)
+    band = shelf ** 0.4996667741545416
+    a0 = 1 + k / q + k * k
+    high_shelf = [(shelf + band * k / q + k * k) / a0, 2 * (k * k - shelf) / a0, (shelf - band * k / q + k * k) / a0,
+                  1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0]
+    k = math.tan(math.pi * 38.13547087602444 / rate)
+    q = 0.5003270373238773
+    a0 = 1 + k / q + k * k
+    high_pass = [1, -2, 1, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0]
+    return ["biquad", *map(str, high_shelf), "biquad", *map(str, high_pass)]
+
+
+def integrated_loudness(wav):
+    """Integrated loudness in LUFS of a stereo wave file (ITU-R BS.1770: 400 ms blocks, gated)."""
+    command = ["sox", str(wav), "-t", "raw", "-e", "floating-point", "-b", "32", "-r", str(RENDER_RATE), "-"]
+    samples = array.array("f", subprocess.run(command + _k_weighting(RENDER_RATE), check=True,
+                                              capture_output=True).stdout)
+    quarter = RENDER_RATE // 10 * 2
+    energies = [sum(map(operator.mul, samples[i:i + quarter], samples[i:i + quarter])) / (quarter / 2)
+                for i in range(0, len(samples) - quarter + 1, quarter)]
+    blocks = [sum(energies[i:i + 4]) / 4 for i in range(len(energies) - 3)]
+    audible = [b for b in blocks if -0.691 + decibels(b) > -70]
+    relative = -0.691 + decibels(sum(audible) / len(audible)) - 10
+    gated = [b for b in audible if -0.691 + decibels(b) > relative]
+    return -0.691 + decibels(sum(gated) / len(gated))

@@ -14,14 +14,11 @@ import re
 import struct
 import subprocess
 import sys
-import tempfile
 import wave
 
 import loudness
 import spectrum
 from generate import DEFAULT_OUTPUT
-
-SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 
 # File: (shortest, longest) in seconds.
 LENGTHS = {
@@ -35,7 +32,11 @@ LENGTHS = {
     "mash.mid": (30, 60),
     "lambada.mid": (30, 60),
 }
-TRACK_PEAK_DB = (-10.0, -3.0)
+# Rendered at the game's music gain.
+TRACK_PEAK_DB = (-12.5, -5.5)
+# A track that takes over from another one is about as loud: (first, then), and the difference in LU.
+FOLLOWING_TRACKS = [("symphony.mid", "lambada.mid")]
+FOLLOWING_LOUDNESS_LU = 1.0
 SHOT_ATTACK_MS = 3.0
 # Effects keep this headroom between their samples too, where resampling on load finds the peaks.
 EFFECT_TRUE_PEAK_DB = -0.5
@@ -128,12 +129,10 @@ def _varlen(body, position):
 
 
 def rendered_levels(path):
-    with tempfile.TemporaryDirectory() as folder:
-        out = pathlib.Path(folder) / "render.wav"
-        subprocess.run(["fluidsynth", "-ni", "-F", str(out), "-r", "44100", SOUNDFONT, str(path)],
-                       check=True, capture_output=True)
-        stats = subprocess.run(["sox", str(out), "-n", "stats"], check=True, capture_output=True, text=True).stderr
-    return _stat(stats, "Pk lev dB"), _stat(stats, "RMS lev dB")
+    """Peak and RMS in dBFS and the integrated loudness in LUFS of the track as the game plays it."""
+    with loudness.rendering(path) as wav:
+        stats = subprocess.run(["sox", str(wav), "-n", "stats"], check=True, capture_output=True, text=True).stderr
+        return _stat(stats, "Pk lev dB"), _stat(stats, "RMS lev dB"), loudness.integrated_loudness(wav)
 
 
 def _stat(stats, label):
@@ -141,50 +140,61 @@ def _stat(stats, label):
     return float(re.search(re.escape(label) + r"\s+(\S+)", stats).group(1))
 
 
-def check(name, path):
+def check_effect(name, path):
     problems = []
+    rate, samples = wave_samples(path)
+    seconds, peak, rms, attack = wave_levels(rate, samples)
+    between, offset = true_peak(path), sum(samples) / len(samples)
+    report = (f"{seconds:6.2f} s  peak {peak:6.1f} dB  rms {rms:6.1f} dB  attack {attack:5.1f} ms  "
+              f"true peak {between:5.1f} dB  offset {offset:+.4f}")
+    if between > EFFECT_TRUE_PEAK_DB:
+        problems.append(f"goes over {EFFECT_TRUE_PEAK_DB} dBFS between its samples")
+    if abs(offset) > EFFECT_OFFSET:
+        problems.append("offset from zero")
+    if name == "bomb2.wav" and attack > SHOT_ATTACK_MS:
+        problems.append("the shot starts late")
+    if name == "bomb.wav":
+        share = spectrum.band_shares(samples, rate, (0, BLAST_EDGE_HZ))[1]
+        audible = loudness.audible_over(path, path.with_name("symphony.mid"))
+        report += f"  above {BLAST_EDGE_HZ} Hz {share:.0%}  over the music {audible:.2f} s"
+        if not BLAST_SHARE[0] <= share <= BLAST_SHARE[1]:
+            problems.append(f"share above {BLAST_EDGE_HZ} Hz outside {BLAST_SHARE}")
+        if audible < BLAST_AUDIBLE_SECONDS:
+            problems.append(f"drowned by the music on small speakers within {BLAST_AUDIBLE_SECONDS} s")
+    return seconds, None, report, problems
+
+
+def check_track(name, path):
+    problems = []
+    seconds, clean = midi_timing(path)
+    peak, rms, lufs = rendered_levels(path)
+    report = f"{seconds:6.2f} s  peak {peak:6.1f} dB  rms {rms:6.1f} dB  loudness {lufs:5.1f} LUFS  (rendered)"
+    if not clean:
+        problems.append("tracks do not end together after the last note's release")
+    if not TRACK_PEAK_DB[0] <= peak <= TRACK_PEAK_DB[1]:
+        problems.append(f"rendered peak outside {TRACK_PEAK_DB} dB")
+    return seconds, lufs, report, problems
+
+
+def check(name, path):
+    seconds, lufs, report, problems = (check_effect if name.endswith(".wav") else check_track)(name, path)
     shortest, longest = LENGTHS[name]
-    if name.endswith(".wav"):
-        rate, samples = wave_samples(path)
-        seconds, peak, rms, attack = wave_levels(rate, samples)
-        between, offset = true_peak(path), sum(samples) / len(samples)
-        report = (f"{seconds:6.2f} s  peak {peak:6.1f} dB  rms {rms:6.1f} dB  attack {attack:5.1f} ms  "
-                  f"true peak {between:5.1f} dB  offset {offset:+.4f}")
-        if between > EFFECT_TRUE_PEAK_DB:
-            problems.append(f"goes over {EFFECT_TRUE_PEAK_DB} dBFS between its samples")
-        if abs(offset) > EFFECT_OFFSET:
-            problems.append("offset from zero")
-        if name == "bomb2.wav" and attack > SHOT_ATTACK_MS:
-            problems.append("the shot starts late")
-        if name == "bomb.wav":
-            share = spectrum.band_shares(samples, rate, (0, BLAST_EDGE_HZ))[1]
-            report += f"  above {BLAST_EDGE_HZ} Hz {share:.0%}"
-            if not BLAST_SHARE[0] <= share <= BLAST_SHARE[1]:
-                problems.append(f"share above {BLAST_EDGE_HZ} Hz outside {BLAST_SHARE}")
-            audible = loudness.audible_over(path, path.with_name("symphony.mid"))
-            report += f"  over the music {audible:.2f} s"
-            if audible < BLAST_AUDIBLE_SECONDS:
-                problems.append(f"drowned by the music on small speakers within {BLAST_AUDIBLE_SECONDS} s")
-    else:
-        seconds, clean = midi_timing(path)
-        peak, rms = rendered_levels(path)
-        report = f"{seconds:6.2f} s  peak {peak:6.1f} dB  rms {rms:6.1f} dB  (rendered)"
-        if not clean:
-            problems.append("tracks do not end together after the last note's release")
-        if not TRACK_PEAK_DB[0] <= peak <= TRACK_PEAK_DB[1]:
-            problems.append(f"rendered peak outside {TRACK_PEAK_DB} dB")
     if not shortest <= seconds <= longest:
         problems.append(f"length outside {shortest}..{longest} s")
-    return report, problems
+    return lufs, report, problems
 
 
 def main(argv):
     folder = pathlib.Path(argv[1]) if len(argv) > 1 else DEFAULT_OUTPUT
-    failed = False
+    failed, loudness_of = False, {}
     for name in LENGTHS:
-        report, problems = check(name, folder / name)
+        loudness_of[name], report, problems = check(name, folder / name)
         print(f"{name:13s} {report}" + "".join(f"\n    PROBLEM: {p}" for p in problems))
         failed = failed or bool(problems)
+    for first, then in FOLLOWING_TRACKS:
+        if abs(loudness_of[first] - loudness_of[then]) > FOLLOWING_LOUDNESS_LU:
+            print(f"PROBLEM: {then} is not as loud as {first}, which it follows")
+            failed = True
     return 1 if failed else 0
 
 

@@ -1,7 +1,8 @@
 """The won-mission track: a bright C major dance on a Latin beat.
 
 Form: intro on the groove (4 bars), tune A on the steel drums (8), tune B on
-trumpet and saxophone (8), a closing run to the final chord (4).
+two trumpets over the saxophone (8), both with brass stabs, a closing run to the
+final chord (4).
 """
 
 from arrangement import Song
@@ -35,6 +36,7 @@ FINAL = "-:4"
 BASS = "R-----5---8-5---"
 PIANO = "x..x..x...x.x..."
 GUITAR = "..x-..x-..x-..x-"
+STABS = "......x.....x-.."
 LATIN = {
     gm.KICK: "x..x..x.x..x..x.",
     gm.SIDE_STICK: "....x.......x...",
@@ -52,8 +54,10 @@ def compose():
     song = Song("Fiesta", tempo=126)
     play = Performer(song, seed=4)
     steel = song.part("Steel drums", gm.STEEL_DRUMS, level=0, pan=44, reverb=50)
+    steel_unison = song.part("Steel drums in unison", gm.STEEL_DRUMS, level=0, pan=64, reverb=50)
     marimba = song.part("Marimba", gm.MARIMBA, level=0, pan=84, reverb=50)
     trumpet = song.part("Trumpet", gm.TRUMPET, level=0, pan=54, reverb=50)
+    second_trumpet = song.part("Second trumpet", gm.TRUMPET, level=0, pan=64, reverb=50)
     sax = song.part("Alto sax", gm.ALTO_SAX, level=0, pan=76, reverb=50)
     piano = song.part("Piano", gm.PIANO, level=0, pan=30)
     guitar = song.part("Guitar", gm.NYLON_GUITAR, level=0, pan=98)
@@ -62,22 +66,27 @@ def compose():
     drums = song.drum_part(level=0)
 
     progression = " | ".join((INTRO_CHORDS, A_CHORDS, B_CHORDS, END_CHORDS))
-    play.comp(piano, 1, progression, PIANO, low=55, high=72, velocity=92)
-    play.comp(guitar, 1, progression, GUITAR, low=52, high=67, velocity=80)
-    play.bass(bass, 1, progression, BASS, low=31, velocity=110)
-    play.pad(brass, 24, FINAL_CHORD, low=55, high=72, velocity=110)
-    play.pad(piano, 24, FINAL_CHORD, low=55, high=72, velocity=104)
-    play.bass(bass, 24, FINAL_CHORD, "R---------------", low=31, velocity=114)
+    play.comp(piano, 1, progression, PIANO, low=55, high=72, velocity=112)
+    play.comp(guitar, 1, progression, GUITAR, low=52, high=67, velocity=104)
+    play.bass(bass, 1, progression, BASS, low=31, velocity=120)
+    play.comp(brass, 5, " | ".join((A_CHORDS, B_CHORDS)), STABS, low=55, high=72, velocity=96)
+    play.pad(brass, 24, FINAL_CHORD, low=55, high=72, velocity=120)
+    play.pad(piano, 24, FINAL_CHORD, low=55, high=72, velocity=116)
+    play.bass(bass, 24, FINAL_CHORD, "R---------------", low=31, velocity=124)
 
-    play.melody(steel, 5, TUNE_A, velocity=118)
-    play.melody(marimba, 5, TUNE_A, velocity=104, transpose=-12)
+    # The leads sound on two channels in unison: one channel of steel drums or trumpet, even
+    # at full volume and velocity, would sit under the band. The doublings stay below them.
+    play.melody(steel, 5, TUNE_A, velocity=127)
+    play.melody(steel_unison, 5, TUNE_A, velocity=127)
+    play.melody(marimba, 5, TUNE_A, velocity=112, transpose=-12)
     play.melody(sax, 5, TUNE_A, velocity=84)
-    play.melody(trumpet, 13, TUNE_B, velocity=108)
+    play.melody(trumpet, 13, TUNE_B, velocity=124)
+    play.melody(second_trumpet, 13, TUNE_B, velocity=104)
     play.melody(sax, 13, TUNE_B, velocity=96, transpose=-12)
-    play.melody(steel, 21, ENDING + "|" + FINAL, velocity=118)
-    play.melody(trumpet, 21, ENDING + "|" + FINAL, velocity=104)
+    play.melody(steel, 21, ENDING + "|" + FINAL, velocity=127)
+    play.melody(trumpet, 21, ENDING + "|" + FINAL, velocity=118)
 
-    play.drums(drums, 1, 23, LATIN, 90)
+    play.drums(drums, 1, 23, LATIN, 110)
     for bar in (4, 12, 20):
         play.drums(drums, bar, 1, TOM_FILL, 100)
     for bar in (5, 13, 21):
