@@ -23,9 +23,9 @@ constexpr int kChunkFrames = 512;
 constexpr int kMixChannels = 1;
 
 // Levels that add up without clipping. Effect files may peak at full scale:
-// they sound at 0.6 of it. SDL_mixer hands the music volume to FluidSynth as
-// its gain (volume / 128): the game's tracks, which peak near 0.65 of full
-// scale at FluidSynth's usual gain of 0.2, peak near 0.4 at 0.125.
+// they sound at 0.6 of it. SDL_mixer 2.6 sets FluidSynth's gain to 1.2 x the
+// music volume / 128, 0.15 here: the game's tracks, which peak near 0.55 of
+// full scale at FluidSynth's usual gain of 0.2, peak near 0.43 at 0.15.
 constexpr int kEffectVolume = MIX_MAX_VOLUME * 6 / 10;
 constexpr int kMusicVolume = MIX_MAX_VOLUME / 8;
 
