@@ -30,10 +30,10 @@ def decibels(power):
     return 10 * math.log10(max(power, 1e-12))
 
 
-def render(midi, wav, gain=GAME_MUSIC_GAIN):
+def render(midi, wav):
     """Renders a MIDI file to a stereo wave file, as the game's synthesizer plays it."""
-    subprocess.run(["fluidsynth", "-ni", "-g", str(gain), "-F", str(wav), "-r", str(RENDER_RATE), SOUNDFONT,
-                    str(midi)], check=True, capture_output=True)
+    subprocess.run(["fluidsynth", "-ni", "-g", str(GAME_MUSIC_GAIN), "-F", str(wav), "-r", str(RENDER_RATE),
+                    SOUNDFONT, str(midi)], check=True, capture_output=True)
 
 
 class Sound:
@@ -71,7 +71,6 @@ def rendering(midi):
         yield wav
 
 
-
 def audible_over(effect, track, window=0.05):
     """Seconds for which an effect, at the game's level, stays louder on small speakers than the
     median second of a track under it, as the end of its last window above that median."""
@@ -83,32 +82,42 @@ def audible_over(effect, track, window=0.05):
     return (above[-1] + 1) * window if above else 0.0
 
 
+# The K-weighting of ITU-R BS.1770, given for any sample rate: a high shelf, then a high-pass.
+SHELF_HZ, SHELF_DB, SHELF_Q, SHELF_BAND = 1681.974450955533, 3.999843853973347, 0.7071752369554196, 0.4996667741545416
+HIGH_PASS_HZ, HIGH_PASS_Q = 38.13547087602444, 0.5003270373238773
+# Loudness blocks of 400 ms in steps of 100 ms, gated at -70 LUFS and 10 LU under the ungated mean.
+BLOCK_STEPS, ABSOLUTE_GATE, RELATIVE_GATE = 4, -70.0, 10.0
+
+
 def _k_weighting(rate):
-    """SoX effects for the K-weighting of ITU-R BS.1770: a high shelf, then a high-pass."""
-    k = math.tan(math.pi * 1681.974450955533 / rate)
-    q = 0.7071752369554196
-    shelf = 10 ** (3.999843853973347 / 20)
-    band = shelf ** 0.4996667741545416
+    """The K-weighting as two SoX biquads (b0 b1 b2 a0 a1 a2)."""
+    k, q = math.tan(math.pi * SHELF_HZ / rate), SHELF_Q
+    shelf = 10 ** (SHELF_DB / 20)
+    band = shelf ** SHELF_BAND
     a0 = 1 + k / q + k * k
     high_shelf = [(shelf + band * k / q + k * k) / a0, 2 * (k * k - shelf) / a0, (shelf - band * k / q + k * k) / a0,
                   1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0]
-    k = math.tan(math.pi * 38.13547087602444 / rate)
-    q = 0.5003270373238773
+    k, q = math.tan(math.pi * HIGH_PASS_HZ / rate), HIGH_PASS_Q
     a0 = 1 + k / q + k * k
     high_pass = [1, -2, 1, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0]
     return ["biquad", *map(str, high_shelf), "biquad", *map(str, high_pass)]
 
 
+def _lufs(power):
+    return -0.691 + decibels(power)
+
+
 def integrated_loudness(wav):
-    """Integrated loudness in LUFS of a stereo wave file (ITU-R BS.1770: 400 ms blocks, gated)."""
+    """Integrated loudness in LUFS of a stereo wave file, after ITU-R BS.1770."""
     command = ["sox", str(wav), "-t", "raw", "-e", "floating-point", "-b", "32", "-r", str(RENDER_RATE), "-"]
     samples = array.array("f", subprocess.run(command + _k_weighting(RENDER_RATE), check=True,
                                               capture_output=True).stdout)
-    quarter = RENDER_RATE // 10 * 2
-    energies = [sum(map(operator.mul, samples[i:i + quarter], samples[i:i + quarter])) / (quarter / 2)
-                for i in range(0, len(samples) - quarter + 1, quarter)]
-    blocks = [sum(energies[i:i + 4]) / 4 for i in range(len(energies) - 3)]
-    audible = [b for b in blocks if -0.691 + decibels(b) > -70]
-    relative = -0.691 + decibels(sum(audible) / len(audible)) - 10
-    gated = [b for b in audible if -0.691 + decibels(b) > relative]
-    return -0.691 + decibels(sum(gated) / len(gated))
+    frames = RENDER_RATE // 10
+    steps = [samples[i:i + 2 * frames] for i in range(0, len(samples) - 2 * frames + 1, 2 * frames)]
+    # Each channel's mean square, summed over the two channels.
+    powers = [sum(map(operator.mul, step, step)) / frames for step in steps]
+    blocks = [sum(powers[i:i + BLOCK_STEPS]) / BLOCK_STEPS for i in range(len(powers) - BLOCK_STEPS + 1)]
+    audible = [block for block in blocks if _lufs(block) > ABSOLUTE_GATE]
+    gate = _lufs(sum(audible) / len(audible)) - RELATIVE_GATE
+    gated = [block for block in audible if _lufs(block) > gate]
+    return _lufs(sum(gated) / len(gated))
