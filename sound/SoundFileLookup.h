@@ -20,7 +20,9 @@ public:
 // looked up: a name with a '/', an empty name, "." and ".." are never found.
 std::optional<std::string> FindSoundFile(std::string_view name);
 
-// Reads the whole file found for the bare name; throws SoundFileError.
+// Reads the whole file found for the bare name, which must lead to a regular
+// file of at most 64 MiB (through symbolic links), without ever blocking on it
+// or reading past the size it claims; throws SoundFileError.
 std::vector<std::uint8_t> ReadSoundFile(std::string_view name);
 
 }  // namespace orbidan::sound

@@ -1,5 +1,9 @@
 #include "BadSoundFile.h"
 
+#include <sys/stat.h>
+
+#include <stdexcept>
+
 namespace orbidan::badfiles {
 namespace {
 
@@ -50,6 +54,31 @@ void HugeSparse(const fs::path& path, const Bytes& valid)
     fs::resize_file(path, kHugeSize);
 }
 
+void NamedPipe(const fs::path& path, const Bytes&)
+{
+    if (mkfifo(path.c_str(), 0644) != 0) {
+        throw std::runtime_error("cannot make the named pipe " + path.string());
+    }
+}
+
+void CharacterDevice(const fs::path& path, const Bytes&)
+{
+    fs::create_symlink("/dev/zero", path);
+}
+
+void SymlinkLoop(const fs::path& path, const Bytes&)
+{
+    fs::create_symlink(path.filename(), path);
+}
+
+// A file that goes on past the size it claims, as one that grows while it is
+// read does: the kernel's page map of the reading process claims no bytes at
+// all and reads on for terabytes.
+void GrowsWhileRead(const fs::path& path, const Bytes&)
+{
+    fs::create_symlink("/proc/self/pagemap", path);
+}
+
 }  // namespace
 
 const std::vector<Defect>& Defects()
@@ -62,6 +91,10 @@ const std::vector<Defect>& Defects()
         {"Directory", Directory, "it is a directory", false},
         {"Unreadable", Unreadable, "permission denied", true},
         {"HugeSparse", HugeSparse, "too large", false},
+        {"NamedPipe", NamedPipe, "not a regular file", false},
+        {"CharacterDevice", CharacterDevice, "not a regular file", false},
+        {"SymlinkLoop", SymlinkLoop, "a loop of symbolic links", false},
+        {"GrowsWhileRead", GrowsWhileRead, "its size changed while it was read", false},
     };
     return defects;
 }
@@ -80,7 +113,7 @@ const std::vector<std::string>& TrackNames()
 
 Bytes ValidContentFor(const std::string& name)
 {
-    return name.ends_with(".wav") ? sound::test::ToneWave(0.2) : sound::test::OneNoteMidi(300);
+    return name.ends_with(".wav") ? sound::test::ToneWave(0.2) : sound::test::OneNoteMidi(ValidTrackLengthMs);
 }
 
 }  // namespace orbidan::badfiles

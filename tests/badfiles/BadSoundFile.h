@@ -25,6 +25,9 @@ const std::vector<Defect>& Defects();
 const std::vector<std::string>& EffectNames();
 const std::vector<std::string>& TrackNames();
 
+// The length of the playable content of a track.
+constexpr std::uint32_t ValidTrackLengthMs = 300;
+
 // Playable content for a name of the kind, short.
 sound::test::Bytes ValidContentFor(const std::string& name);
 

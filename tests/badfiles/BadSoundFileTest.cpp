@@ -1,6 +1,7 @@
 // Each of the nine names with each kind of bad file beside the game: an effect
 // falls back to the default sound and the game goes on; a track cannot be
-// opened, says which file and why, and leaves no track open.
+// opened, says which file and why, and leaves no track open. A name that is a
+// symbolic link to a playable file plays that file.
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
@@ -108,6 +109,49 @@ TEST_P(BadTrackFileTest, ChangingToItFailsAndLaterChangesFindNoDeviceOpen)
 
 INSTANTIATE_TEST_SUITE_P(AllTracks, BadTrackFileTest,
                          testing::Combine(testing::ValuesIn(TrackNames()), testing::ValuesIn(Defects())), CaseName);
+
+// The name is a symbolic link to a playable file in another folder.
+class LinkedSoundFileTest : public sound::test::AudioTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directory("elsewhere");
+        sound::test::WriteFile("elsewhere/sound", ValidContentFor(GetParam()));
+        std::filesystem::create_symlink(directory_.Path() / "elsewhere" / "sound", GetParam());
+    }
+};
+
+std::string LinkCaseName(const testing::TestParamInfo<std::string>& info)
+{
+    std::string file = info.param;
+    std::replace(file.begin(), file.end(), '.', '_');
+    return file;
+}
+
+using LinkedEffectFileTest = LinkedSoundFileTest;
+
+TEST_P(LinkedEffectFileTest, PlaysAsTheFileItself)
+{
+    sound::PlayEffect(GetParam(), false);
+    EXPECT_NE(Mix_GetChunk(kEffectChannel), sound::EffectCache::Default());
+    EXPECT_EQ(Mix_Playing(kEffectChannel), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllEffects, LinkedEffectFileTest, testing::ValuesIn(EffectNames()), LinkCaseName);
+
+using LinkedTrackFileTest = LinkedSoundFileTest;
+
+TEST_P(LinkedTrackFileTest, OpensAndPlaysAsTheFileItself)
+{
+    sound::MediaPlayer player;
+    player.FileName = GetParam();
+    player.Open();
+    player.Play();
+    EXPECT_EQ(player.Length(), ValidTrackLengthMs);
+    EXPECT_EQ(player.Mode(), MPModes::Playing);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTracks, LinkedTrackFileTest, testing::ValuesIn(TrackNames()), LinkCaseName);
 
 }  // namespace
 }  // namespace orbidan::badfiles
