@@ -1,7 +1,6 @@
 #include "MidiFile.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,14 +8,13 @@
 namespace orbidan::sound {
 namespace {
 
-constexpr std::uint32_t kDefaultTempo = 500000;  // microseconds per quarter note: 120 bpm
-constexpr std::uint8_t kMetaTempo = 0x51;
-constexpr std::uint8_t kMetaEndOfTrack = 0x2F;
+constexpr std::uint32_t DefaultTempo = 500000;  // microseconds per quarter note: 120 bpm
+constexpr std::uint8_t MetaTempo = 0x51;
+constexpr std::uint8_t MetaEndOfTrack = 0x2F;
 
-struct TempoChange {
-    std::uint64_t Tick;
-    std::uint32_t MicrosecondsPerQuarter;
-};
+// Sums of ticks times tempos: even 2^32 events of 2^28 ticks each, at 2^24
+// microseconds per quarter, stay far inside 2^128.
+__extension__ typedef unsigned __int128 Wide;
 
 struct TrackSummary {
     std::uint64_t EndTick = 0;
@@ -133,12 +131,12 @@ TrackSummary ReadTrack(std::span<const std::uint8_t> chunk, int number, std::vec
             runningStatus = 0;
             const std::uint8_t type = in.Byte();
             const auto data = in.Take(in.VariableLength());
-            if (type == kMetaEndOfTrack) {
+            if (type == MetaEndOfTrack) {
                 return summary;
             }
-            if (type == kMetaTempo && data.size() == 3) {
+            if (type == MetaTempo && data.size() == 3) {
                 const std::uint32_t tempo = (std::uint32_t{data[0]} << 16) | (std::uint32_t{data[1]} << 8) | data[2];
-                tempos.push_back({summary.EndTick, tempo == 0 ? kDefaultTempo : tempo});
+                tempos.push_back({summary.EndTick, tempo == 0 ? DefaultTempo : tempo});
             }
         } else {
             throw MidiFileError(TrackName(number) + " has an event a file cannot hold");
@@ -147,30 +145,51 @@ TrackSummary ReadTrack(std::span<const std::uint8_t> chunk, int number, std::vec
     return summary;
 }
 
-// Milliseconds from the start to the given tick, through the tempo map (ticks
-// per quarter note) or the fixed frame rate (SMPTE division).
-double TickToMs(std::uint64_t tick, std::uint16_t division, std::vector<TempoChange> tempos)
+// The time up to the end tick as a fraction of milliseconds, through the
+// tempo map (ticks per quarter note) or the fixed frame rate (SMPTE division).
+struct Duration {
+    Wide Numerator;
+    Wide Denominator;
+};
+
+Duration SmpteDuration(const MidiFile& file)
 {
-    if (division & 0x8000u) {
-        const int framesPerSecond = -static_cast<std::int8_t>(division >> 8);
-        const double rate = framesPerSecond == 29 ? 29.97 : framesPerSecond;
-        return static_cast<double>(tick) * 1000.0 / (rate * (division & 0xFFu));
-    }
+    const int framesPerSecond = -static_cast<std::int8_t>(file.Division >> 8);
+    const Wide ticksPerFrame = file.Division & 0xFFu;
+    // 29 stands for 29.97 frames a second (drop-frame time code).
+    const Wide hundredthFramesPerSecond = framesPerSecond == 29 ? 2997 : Wide(framesPerSecond) * 100;
+    return {Wide(file.EndTick) * 1000 * 100, hundredthFramesPerSecond * ticksPerFrame};
+}
+
+Duration TempoMapDuration(const MidiFile& file)
+{
+    std::vector<TempoChange> tempos = file.Tempos;
     std::stable_sort(tempos.begin(), tempos.end(),
                      [](const TempoChange& a, const TempoChange& b) { return a.Tick < b.Tick; });
-    double microseconds = 0;
+    Wide quarterMicroseconds = 0;  // microseconds times ticks per quarter
     std::uint64_t at = 0;
-    std::uint32_t tempo = kDefaultTempo;
+    std::uint32_t tempo = DefaultTempo;
     for (const TempoChange& change : tempos) {
-        if (change.Tick >= tick) {
+        if (change.Tick >= file.EndTick) {
             break;
         }
-        microseconds += static_cast<double>(change.Tick - at) * tempo / division;
+        quarterMicroseconds += Wide(change.Tick - at) * tempo;
         at = change.Tick;
         tempo = change.MicrosecondsPerQuarter;
     }
-    microseconds += static_cast<double>(tick - at) * tempo / division;
-    return microseconds / 1000.0;
+    quarterMicroseconds += Wide(file.EndTick - at) * tempo;
+    return {quarterMicroseconds, Wide(file.Division) * 1000};
+}
+
+// Whole milliseconds, rounded half up; a track too long to play is refused.
+std::int64_t LengthMs(const MidiFile& file)
+{
+    const Duration duration = (file.Division & 0x8000u) ? SmpteDuration(file) : TempoMapDuration(file);
+    const Wide milliseconds = (duration.Numerator + duration.Denominator / 2) / duration.Denominator;
+    if (milliseconds > Wide(MaxTrackLengthMs)) {
+        throw MidiFileError("it would play for longer than a day");
+    }
+    return static_cast<std::int64_t>(milliseconds);
 }
 
 struct Header {
@@ -217,9 +236,8 @@ MidiFile ParseMidiFile(std::span<const std::uint8_t> bytes)
         throw MidiFileError("no MIDI header");
     }
     const Header header = ReadHeader(in);
-    std::vector<TempoChange> tempos;
-    std::uint64_t endTick = 0;
     MidiFile file;
+    file.Division = header.Division;
     while (file.Tracks < header.Tracks) {
         if (in.Remaining() < 8) {
             throw MidiFileError(TrackName(file.Tracks + 1) + " is missing");
@@ -232,12 +250,12 @@ MidiFile ParseMidiFile(std::span<const std::uint8_t> bytes)
         }
         const auto chunk = in.Take(length);
         if (isTrack) {
-            const TrackSummary track = ReadTrack(chunk, ++file.Tracks, tempos);
-            endTick = std::max(endTick, track.EndTick);
+            const TrackSummary track = ReadTrack(chunk, ++file.Tracks, file.Tempos);
+            file.EndTick = std::max(file.EndTick, track.EndTick);
             file.Notes += track.Notes;
         }
     }
-    file.LengthMs = std::llround(TickToMs(endTick, header.Division, std::move(tempos)));
+    file.LengthMs = LengthMs(file);
     return file;
 }
 

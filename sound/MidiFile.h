@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 namespace orbidan::sound {
 
@@ -12,12 +13,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A set-tempo event: from its tick on, a quarter note lasts this long.
+struct TempoChange {
+    std::uint64_t Tick;
+    std::uint32_t MicrosecondsPerQuarter;
+};
+
 // What the game needs to know of a Standard MIDI File (format 0 or 1).
 struct MidiFile {
     std::int64_t LengthMs = 0;  // up to the last track's end, through the file's own tempo map
     int Tracks = 0;
     int Notes = 0;
+    // The timing the length comes from.
+    std::uint16_t Division = 0;       // as the header gives it: ticks per quarter, or SMPTE frames
+    std::uint64_t EndTick = 0;        // where the longest track ends
+    std::vector<TempoChange> Tempos;  // in the order of the file; a later one at the same tick wins
 };
+
+// The longest track the game plays: a file that would last longer is refused.
+constexpr std::int64_t MaxTrackLengthMs = std::int64_t{24} * 60 * 60 * 1000;
 
 // Checks the whole file and measures it; throws MidiFileError.
 MidiFile ParseMidiFile(std::span<const std::uint8_t> bytes);

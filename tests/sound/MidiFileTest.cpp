@@ -21,6 +21,28 @@ Bytes Join(Bytes a, const Bytes& b)
     return a;
 }
 
+// A variable-length quantity, as delta times are written.
+Bytes Vlq(std::uint32_t value)
+{
+    Bytes out{static_cast<std::uint8_t>(value & 0x7Fu)};
+    while ((value >>= 7) != 0) {
+        out.insert(out.begin(), static_cast<std::uint8_t>(0x80u | (value & 0x7Fu)));
+    }
+    return out;
+}
+
+Bytes Tempo(std::uint32_t microsecondsPerQuarter)
+{
+    return {0xFF, 0x51, 0x03, static_cast<std::uint8_t>(microsecondsPerQuarter >> 16),
+            static_cast<std::uint8_t>(microsecondsPerQuarter >> 8), static_cast<std::uint8_t>(microsecondsPerQuarter)};
+}
+
+// One track: the tempo at its start, then its end the given ticks later.
+Bytes TempoThenEndAfter(std::uint16_t division, std::uint32_t tempo, std::uint32_t ticks)
+{
+    return MidiFileBytes(0, division, {TrackChunk(Join(Join({0x00}, Tempo(tempo)), Join(Vlq(ticks), {0xFF, 0x2F, 0x00})))});
+}
+
 // The header's count of tracks, set apart from the chunks that follow.
 Bytes AnnounceTracks(Bytes file, std::uint8_t count)
 {
@@ -72,6 +94,47 @@ TEST(MidiFileTest, SkipsUnknownChunks)
     EXPECT_EQ(ParseMidiFile(AnnounceTracks(file, 1)).Tracks, 1);
 }
 
+TEST(MidiFileTest, MeasuresExtremeTimingExactly)
+{
+    constexpr std::uint32_t LongestDelta = (1u << 28) - 1;
+    constexpr std::uint32_t Day = 24 * 60 * 60 * 1000;
+    struct Case {
+        const char* Name;
+        Bytes Content;
+        std::int64_t LengthMs;
+    };
+    const Case cases[] = {
+        {"the longest delta at the shortest tempo", TempoThenEndAfter(1, 1, LongestDelta), 268435},
+        {"the finest division at the shortest tempo", TempoThenEndAfter(0x7FFF, 1, LongestDelta), 8},
+        {"a day exactly, a millisecond a tick", TempoThenEndAfter(1000, 1000000, Day), Day},
+        {"the longest delta at the default tempo", TempoThenEndAfter(0x7FFF, 500000, LongestDelta), 4096125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ParseMidiFile(c.Content).LengthMs, c.LengthMs);
+    }
+}
+
+TEST(MidiFileTest, LastTempoAtATickWinsAndTemposAfterTheEndDoNotCount)
+{
+    // 1000 ticks per quarter: 1000 ticks at 2 s per quarter, set after 1 s at the same tick.
+    const Bytes conductor = TrackChunk(Join(Join(Join({0x00}, Tempo(1000000)), Join({0x00}, Tempo(2000000))),
+                                            Join(Join(Vlq(1000), Tempo(1)), Join(Vlq(0), {0xFF, 0x2F, 0x00}))));
+    const MidiFile file = ParseMidiFile(MidiFileBytes(1, 1000, {conductor}));
+    EXPECT_EQ(file.LengthMs, 2000);
+    EXPECT_EQ(file.Tempos.size(), 3u);
+}
+
+TEST(MidiFileTest, MeasuresThousandsOfTracks)
+{
+    std::vector<Bytes> tracks(65534, TrackChunk(kEndOfTrack));
+    tracks.push_back(TrackChunk(Join({0x00, 0x90, 60, 90, 0x87, 0x68, 0x80, 60, 0}, kEndOfTrack)));  // off at 1000
+    const MidiFile file = ParseMidiFile(MidiFileBytes(1, 1000, tracks));
+    EXPECT_EQ(file.Tracks, 65535);
+    EXPECT_EQ(file.Notes, 1);
+    EXPECT_EQ(file.LengthMs, 500);
+}
+
 struct BadFile {
     const char* Name;
     Bytes Content;
@@ -99,6 +162,10 @@ TEST(MidiFileTest, RejectsWhatIsNotAPlayableFile)
          "track 1 has an event a file cannot hold"},
         {"overlong number", MidiFileBytes(0, 480, {TrackChunk({0xFF, 0xFF, 0xFF, 0xFF, 0x7F})}),
          "a number longer than four bytes"},
+        {"a millisecond longer than a day", TempoThenEndAfter(1000, 1000000, 24 * 60 * 60 * 1000 + 1),
+         "it would play for longer than a day"},
+        {"the longest delta at the longest tempo", TempoThenEndAfter(1, 0xFFFFFF, (1u << 28) - 1),
+         "it would play for longer than a day"},
     };
     for (const BadFile& bad : cases) {
         SCOPED_TRACE(bad.Name);
