@@ -1,6 +1,5 @@
 #include "EffectCache.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -10,6 +9,7 @@
 
 #include "DefaultSound.h"
 #include "SoundFileLookup.h"
+#include "WaveFile.h"
 
 namespace orbidan::sound {
 namespace {
@@ -46,42 +46,12 @@ std::optional<FileStamp> StampOf(const std::string& onDisk)
     return FileStamp{modified, size};
 }
 
-std::uint32_t LittleEndian32(const std::vector<std::uint8_t>& bytes, std::size_t at)
-{
-    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (std::uint32_t{bytes[at + 3]} << 24);
-}
-
-bool HasId(const std::vector<std::uint8_t>& bytes, std::size_t at, std::string_view id)
-{
-    return std::equal(id.begin(), id.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
 // SDL_mixer decodes whatever it recognises, whole MIDI tracks included, and
 // allocates what a wave file's chunk sizes claim. Effects are wave files, so
-// anything else, or a wave file whose chunks run past its end, is refused
-// before it reaches the decoder.
-bool IsWholeWaveFile(const std::vector<std::uint8_t>& bytes)
-{
-    constexpr std::size_t kRiffHeader = 12;
-    constexpr std::size_t kChunkHeader = 8;
-    if (bytes.size() < kRiffHeader || !HasId(bytes, 0, "RIFF") || !HasId(bytes, 8, "WAVE")) {
-        return false;
-    }
-    bool hasData = false;
-    for (std::size_t at = kRiffHeader; bytes.size() - at >= kChunkHeader;) {
-        const std::uint32_t length = LittleEndian32(bytes, at + 4);
-        if (length > bytes.size() - at - kChunkHeader) {
-            return false;
-        }
-        hasData = hasData || HasId(bytes, at, "data");
-        at = std::min(bytes.size(), at + kChunkHeader + length + (length & 1u));
-    }
-    return hasData;
-}
-
+// anything but a wave file it can play is refused before it reaches the decoder.
 Mix_Chunk* Decode(const std::vector<std::uint8_t>& bytes)
 {
-    if (!IsWholeWaveFile(bytes)) {
+    if (!IsPlayableWaveFile(bytes)) {
         return nullptr;
     }
     SDL_RWops* data = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -1,9 +1,76 @@
 #include "WaveFile.h"
 
+#include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace orbidan::sound {
 namespace {
+
+constexpr std::uint16_t PcmTag = 1;
+constexpr std::uint16_t FloatTag = 3;
+constexpr std::uint16_t ExtensibleTag = 0xFFFE;
+constexpr std::uint32_t MaxChannels = 8;         // what the mixer converts from
+constexpr std::uint32_t MinSampleRate = 1000;    // slower rates would swell many times over in the mixer
+constexpr std::uint32_t MaxSampleRate = 384000;
+constexpr int MaxChunksBeforeSamples = 1000;     // SDL gives up on a file after 10000
+constexpr std::size_t ChunkHeader = 8;
+constexpr std::size_t RiffHeader = 12;
+constexpr std::size_t PlainFormatSize = 16;
+constexpr std::size_t ExtensibleFormatSize = 40;
+constexpr std::uint16_t ExtensibleExtraSize = 22;
+
+using Bytes = std::span<const std::uint8_t>;
+
+std::uint16_t LittleEndian16(Bytes bytes, std::size_t at)
+{
+    return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+}
+
+std::uint32_t LittleEndian32(Bytes bytes, std::size_t at)
+{
+    return LittleEndian16(bytes, at) | (std::uint32_t{LittleEndian16(bytes, at + 2)} << 16);
+}
+
+bool HasId(Bytes bytes, std::size_t at, std::string_view id)
+{
+    return std::equal(id.begin(), id.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// The samples' encoding: the format tag, or in the extensible header the tag
+// inside its sub-format GUID, whose other bytes are fixed.
+std::optional<std::uint16_t> Encoding(Bytes format)
+{
+    const std::uint16_t tag = LittleEndian16(format, 0);
+    if (tag != ExtensibleTag) {
+        return tag;
+    }
+    if (format.size() < ExtensibleFormatSize || LittleEndian16(format, 16) < ExtensibleExtraSize) {
+        return std::nullopt;
+    }
+    constexpr std::uint8_t GuidTail[] = {0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+    const Bytes guid = format.subspan(24, 16);
+    if (!std::equal(guid.begin() + 2, guid.end(), std::begin(GuidTail))) {
+        return std::nullopt;
+    }
+    return LittleEndian16(guid, 0);
+}
+
+bool IsPlayableFormat(Bytes format, std::uint32_t dataLength)
+{
+    if (format.size() < PlainFormatSize) {
+        return false;
+    }
+    const std::optional<std::uint16_t> encoding = Encoding(format);
+    const std::uint32_t channels = LittleEndian16(format, 2);
+    const std::uint32_t rate = LittleEndian32(format, 4);
+    const std::uint32_t blockAlign = LittleEndian16(format, 12);
+    const std::uint32_t bits = LittleEndian16(format, 14);
+    const bool knownSamples = (encoding == PcmTag && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) ||
+                              (encoding == FloatTag && bits == 32);
+    return knownSamples && channels >= 1 && channels <= MaxChannels && rate >= MinSampleRate &&
+           rate <= MaxSampleRate && blockAlign * 8 == channels * bits && dataLength >= blockAlign;
+}
 
 void PutText(std::vector<std::uint8_t>& out, std::string_view text)
 {
@@ -41,6 +108,39 @@ std::vector<std::uint8_t> MakeWaveFile(std::span<const std::int16_t> samples, in
         PutLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
     }
     return out;
+}
+
+// The decoder takes the first format chunk and the first data chunk after it,
+// and looks no further; chunks run inside the length the RIFF header gives.
+bool IsPlayableWaveFile(Bytes bytes)
+{
+    if (bytes.size() < RiffHeader || !HasId(bytes, 0, "RIFF") || !HasId(bytes, 8, "WAVE")) {
+        return false;
+    }
+    const std::uint64_t riffEnd = ChunkHeader + std::uint64_t{LittleEndian32(bytes, 4)};
+    if (riffEnd > bytes.size()) {
+        return false;
+    }
+    const Bytes riff = bytes.first(static_cast<std::size_t>(riffEnd));
+    std::optional<Bytes> format;
+    int chunks = 0;
+    for (std::size_t at = RiffHeader; at < riff.size() && ++chunks <= MaxChunksBeforeSamples;) {
+        if (riff.size() - at < ChunkHeader) {
+            return false;
+        }
+        const std::uint32_t length = LittleEndian32(riff, at + 4);
+        if (length > riff.size() - at - ChunkHeader) {
+            return false;
+        }
+        if (HasId(riff, at, "data")) {
+            return format && IsPlayableFormat(*format, length);
+        }
+        if (HasId(riff, at, "fmt ") && !format) {
+            format = riff.subspan(at + ChunkHeader, length);
+        }
+        at += ChunkHeader + length + (length & 1u);
+    }
+    return false;
 }
 
 }  // namespace orbidan::sound
