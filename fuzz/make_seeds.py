@@ -26,6 +26,15 @@ def wave(channels, rate, bits, samples, fmt_tag=1, extra_chunks=b""):
     return b"RIFF" + struct.pack("<I", len(body)) + body
 
 
+def extensible_wave(channels, rate, bits, samples):
+    block = channels * bits // 8
+    guid = struct.pack("<H", 1) + bytes([0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71])
+    fmt = struct.pack("<HHIIHHHHI", 0xFFFE, channels, rate, rate * block, block, bits, 22, bits, 0) + guid
+    data = bytes((n * 7) & 0xFF for n in range(samples * block))
+    body = b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(data)) + data
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
 def chunk(kind, payload):
     return kind + struct.pack(">I", len(payload)) + payload
 
@@ -48,6 +57,8 @@ SEEDS = {
                                                NOTE + b"\x10\x3e\x40\x30\x3e\x00" + END]),
     "track/sysex-and-meta.mid": midi(0, 120, [b"\x00\xf0\x05\x7e\x7f\x09\x01\xf7\x00\xff\x03\x04name" + NOTE + END]),
     "track/smpte-division.mid": midi(0, 0xE728, [NOTE + END]),
+    "track/fastest-tempo-longest-delta.mid": midi(0, 1, [b"\x00\xff\x51\x03\x00\x00\x01\xff\xff\xff\x7f\xff\x2f\x00"]),
+    "effect/extensible-pcm24-stereo.wav": extensible_wave(2, 48000, 24, 10),
 }
 
 

@@ -1,5 +1,6 @@
 // Every input that once made a fuzz target fail, and the fuzzers' own seeds,
-// fed to the game under a track's and an effect's name.
+// fed to the game under a track's and an effect's name, and to the readers in
+// memory with the promises the in-memory targets check.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "EffectCache.h"
 #include "Effects.h"
 #include "MediaPlayer.h"
+#include "SoundFilePromises.h"
 #include "SoundTestSupport.h"
 
 namespace orbidan::badfiles {
@@ -18,14 +20,31 @@ namespace fs = std::filesystem;
 
 constexpr int kEffectChannel = 0;  // the mixer's only channel
 
-std::vector<fs::path> FilesIn(const fs::path& folder)
+const fs::path FuzzDir = ORBIDAN_FUZZ_DIR;
+
+std::vector<fs::path> FilesIn(const fs::path& folder, const std::string& extension = "")
 {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(fs::path(ORBIDAN_FUZZ_DIR) / folder)) {
-        files.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == extension || extension.empty()) {
+            files.push_back(entry.path());
+        }
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// The kind's findings, the seeds and the game's own files.
+std::vector<fs::path> InputsOfKind(const std::string& kind, const std::string& extension)
+{
+    std::vector<fs::path> inputs = FilesIn(FuzzDir / "regressions" / kind);
+    for (const fs::path& seed : FilesIn(FuzzDir / "seeds" / kind)) {
+        inputs.push_back(seed);
+    }
+    for (const fs::path& shipped : FilesIn(ORBIDAN_SOUNDS_DIR, extension)) {
+        inputs.push_back(shipped);
+    }
+    return inputs;
 }
 
 using FuzzFindingsTest = sound::test::AudioTest;
@@ -56,7 +75,7 @@ bool PlaysAsItself(const fs::path& input)
 TEST_F(FuzzFindingsTest, TracksOpenOrFailWithTheDeviceError)
 {
     for (const char* folder : {"regressions/track", "seeds/track"}) {
-        for (const fs::path& input : FilesIn(folder)) {
+        for (const fs::path& input : FilesIn(FuzzDir / folder)) {
             OpenAsTrack(input);
         }
     }
@@ -64,15 +83,25 @@ TEST_F(FuzzFindingsTest, TracksOpenOrFailWithTheDeviceError)
 
 TEST_F(FuzzFindingsTest, EffectsThatOnceFailedPlayTheDefaultSound)
 {
-    for (const fs::path& input : FilesIn("regressions/effect")) {
+    for (const fs::path& input : FilesIn(FuzzDir / "regressions/effect")) {
         EXPECT_FALSE(PlaysAsItself(input)) << input;
     }
 }
 
 TEST_F(FuzzFindingsTest, SeedEffectsPlayAsThemselves)
 {
-    for (const fs::path& input : FilesIn("seeds/effect")) {
+    for (const fs::path& input : FilesIn(FuzzDir / "seeds/effect")) {
         EXPECT_TRUE(PlaysAsItself(input)) << input;
+    }
+}
+
+TEST(FuzzPromisesTest, EveryKeptInputKeepsTheReadersPromises)
+{
+    for (const fs::path& input : InputsOfKind("track", ".mid")) {
+        EXPECT_EQ(fuzz::BrokenTrackPromise(sound::test::ReadFile(input)), std::nullopt) << input;
+    }
+    for (const fs::path& input : InputsOfKind("effect", ".wav")) {
+        EXPECT_EQ(fuzz::BrokenWavePromise(sound::test::ReadFile(input)), std::nullopt) << input;
     }
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace orbidan::fuzz {
+
+// What the readers of untrusted bytes promise, checked on one input. Each
+// returns how the promise was broken, or nothing when it holds.
+
+// A track that the MIDI reader accepts lasts from 0 to the longest track's
+// milliseconds, exactly as long as a plain sum over its tempo map gives.
+std::optional<std::string> BrokenTrackPromise(std::span<const std::uint8_t> bytes);
+
+// A wave file that the effect check accepts is decoded by SDL's wave decoder
+// too, to at least one frame of samples.
+std::optional<std::string> BrokenWavePromise(std::span<const std::uint8_t> bytes);
+
+// For the fuzz targets: a broken promise is a finding.
+void StopIfBroken(const std::optional<std::string>& broken);
+
+}  // namespace orbidan::fuzz
