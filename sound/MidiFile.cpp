@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace orbidan::sound {
@@ -21,12 +20,19 @@ struct TrackSummary {
     int Notes = 0;
 };
 
+std::string TrackName(int number)
+{
+    return "track " + std::to_string(number);
+}
+
 // Reads big-endian numbers, variable-length quantities and raw spans, failing
-// with the given text when the bytes run out.
+// with the given text when the bytes run out; in a track, the track's name
+// comes first. The text is put together only then: most bytes a reader is
+// given are read to their end.
 class ByteReader {
 public:
-    ByteReader(std::span<const std::uint8_t> bytes, std::string shortText)
-        : bytes_(bytes), shortText_(std::move(shortText))
+    ByteReader(std::span<const std::uint8_t> bytes, const char* shortText, int track = 0)
+        : bytes_(bytes), shortText_(shortText), track_(track)
     {
     }
 
@@ -79,12 +85,13 @@ private:
     void Need(std::size_t count) const
     {
         if (Remaining() < count) {
-            throw MidiFileError(shortText_);
+            throw MidiFileError(track_ == 0 ? shortText_ : TrackName(track_) + " " + shortText_);
         }
     }
 
     std::span<const std::uint8_t> bytes_;
-    std::string shortText_;
+    const char* shortText_;
+    int track_;
     std::size_t pos_ = 0;
 };
 
@@ -99,15 +106,10 @@ bool IsNoteOn(std::uint8_t status, std::span<const std::uint8_t> data)
     return (status & 0xF0u) == 0x90 && data[1] != 0;
 }
 
-std::string TrackName(int number)
-{
-    return "track " + std::to_string(number);
-}
-
 // Walks one track's events up to its end; tempo changes go to the shared map.
 TrackSummary ReadTrack(std::span<const std::uint8_t> chunk, int number, std::vector<TempoChange>& tempos)
 {
-    ByteReader in(chunk, TrackName(number) + " is cut short");
+    ByteReader in(chunk, "is cut short", number);
     TrackSummary summary;
     std::uint8_t runningStatus = 0;
     while (!in.AtEnd()) {

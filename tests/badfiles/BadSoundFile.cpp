@@ -71,12 +71,11 @@ void SymlinkLoop(const fs::path& path, const Bytes&)
     fs::create_symlink(path.filename(), path);
 }
 
-// A file that goes on past the size it claims, as one that grows while it is
-// read does: the kernel's page map of the reading process claims no bytes at
-// all and reads on for terabytes.
+// A file with more bytes than the size it claimed, as one that grows while it
+// is read has: the kernel's status file of the reading process claims none.
 void GrowsWhileRead(const fs::path& path, const Bytes&)
 {
-    fs::create_symlink("/proc/self/pagemap", path);
+    fs::create_symlink("/proc/self/status", path);
 }
 
 }  // namespace

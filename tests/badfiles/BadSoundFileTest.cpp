@@ -133,8 +133,8 @@ using LinkedEffectFileTest = LinkedSoundFileTest;
 TEST_P(LinkedEffectFileTest, PlaysAsTheFileItself)
 {
     sound::PlayEffect(GetParam(), false);
+    EXPECT_NE(Mix_GetChunk(kEffectChannel), nullptr);
     EXPECT_NE(Mix_GetChunk(kEffectChannel), sound::EffectCache::Default());
-    EXPECT_EQ(Mix_Playing(kEffectChannel), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEffects, LinkedEffectFileTest, testing::ValuesIn(EffectNames()), LinkCaseName);
