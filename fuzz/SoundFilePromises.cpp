@@ -68,12 +68,11 @@ Wide SmpteMilliseconds(const MidiFile& file)
 
 std::optional<std::string> BrokenTrackPromise(std::span<const std::uint8_t> bytes)
 {
-    MidiFile file;
-    try {
-        file = sound::ParseMidiFile(bytes);
-    } catch (const sound::MidiFileError&) {
-        return std::nullopt;
+    const sound::MidiFileCheck check = sound::CheckMidiFile(bytes);
+    if (!check.File) {
+        return check.Error.empty() ? std::optional<std::string>("refused a track without a reason") : std::nullopt;
     }
+    const MidiFile& file = *check.File;
     const Wide recomputed = (file.Division & 0x8000u) ? SmpteMilliseconds(file) : TempoMapMilliseconds(file);
     if (file.LengthMs < 0 || file.LengthMs > sound::MaxTrackLengthMs) {
         return "accepted a track of " + std::to_string(file.LengthMs) + " ms";

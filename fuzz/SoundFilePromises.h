@@ -11,7 +11,8 @@ namespace orbidan::fuzz {
 // returns how the promise was broken, or nothing when it holds.
 
 // A track that the MIDI reader accepts lasts from 0 to the longest track's
-// milliseconds, exactly as long as a plain sum over its tempo map gives.
+// milliseconds, exactly as long as a plain sum over its tempo map gives; one
+// it refuses has a reason.
 std::optional<std::string> BrokenTrackPromise(std::span<const std::uint8_t> bytes);
 
 // A wave file that the effect check accepts is decoded by SDL's wave decoder

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orbidan::sound {
@@ -25,30 +26,45 @@ std::string TrackName(int number)
     return "track " + std::to_string(number);
 }
 
-// Reads big-endian numbers, variable-length quantities and raw spans, failing
-// with the given text when the bytes run out; in a track, the track's name
-// comes first. The text is put together only then: most bytes a reader is
-// given are read to their end.
+// The first reason the bytes are not a playable file. Reading goes on to the
+// end of the step it is in without looking further, and the steps stop there:
+// a refusal is the usual outcome of a check, and costs no unwinding.
+class Failure {
+public:
+    explicit operator bool() const { return !text_.empty(); }
+    void Set(std::string text)
+    {
+        if (text_.empty()) {
+            text_ = std::move(text);
+        }
+    }
+    std::string& Text() { return text_; }
+
+private:
+    std::string text_;
+};
+
+// Reads big-endian numbers, variable-length quantities and raw spans. When the
+// bytes run out it fails with the given text (in a track, the track's name
+// comes first), reads zeros and empty spans from then on and stands at its end.
 class ByteReader {
 public:
-    ByteReader(std::span<const std::uint8_t> bytes, const char* shortText, int track = 0)
-        : bytes_(bytes), shortText_(shortText), track_(track)
+    ByteReader(std::span<const std::uint8_t> bytes, Failure& failure, const char* shortText, int track = 0)
+        : bytes_(bytes), failure_(failure), shortText_(shortText), track_(track)
     {
     }
 
     bool AtEnd() const { return pos_ == bytes_.size(); }
     std::size_t Remaining() const { return bytes_.size() - pos_; }
 
-    std::uint8_t Peek() const
+    std::uint8_t Peek()
     {
-        Need(1);
-        return bytes_[pos_];
+        return Need(1) ? bytes_[pos_] : 0;
     }
 
     std::uint8_t Byte()
     {
-        Need(1);
-        return bytes_[pos_++];
+        return Need(1) ? bytes_[pos_++] : 0;
     }
 
     std::uint32_t BigEndian(int count)
@@ -64,32 +80,49 @@ public:
     {
         std::uint32_t value = 0;
         for (int i = 0; i < 4; ++i) {
-            const std::uint8_t b = Byte();
+            if (!Need(1)) {
+                return 0;
+            }
+            const std::uint8_t b = bytes_[pos_++];
             value = (value << 7) | (b & 0x7Fu);
             if ((b & 0x80u) == 0) {
                 return value;
             }
         }
-        throw MidiFileError("a number longer than four bytes");
+        Stop("a number longer than four bytes");
+        return 0;
     }
 
     std::span<const std::uint8_t> Take(std::size_t count)
     {
-        Need(count);
+        if (!Need(count)) {
+            return {};
+        }
         const auto taken = bytes_.subspan(pos_, count);
         pos_ += count;
         return taken;
     }
 
 private:
-    void Need(std::size_t count) const
+    bool Need(std::size_t count)
     {
         if (Remaining() < count) {
-            throw MidiFileError(track_ == 0 ? shortText_ : TrackName(track_) + " " + shortText_);
+            Stop(ShortText());
+            return false;
         }
+        return true;
+    }
+
+    std::string ShortText() const { return track_ == 0 ? shortText_ : TrackName(track_) + " " + shortText_; }
+
+    void Stop(std::string text)
+    {
+        failure_.Set(std::move(text));
+        pos_ = bytes_.size();
     }
 
     std::span<const std::uint8_t> bytes_;
+    Failure& failure_;
     const char* shortText_;
     int track_;
     std::size_t pos_ = 0;
@@ -107,12 +140,13 @@ bool IsNoteOn(std::uint8_t status, std::span<const std::uint8_t> data)
 }
 
 // Walks one track's events up to its end; tempo changes go to the shared map.
-TrackSummary ReadTrack(std::span<const std::uint8_t> chunk, int number, std::vector<TempoChange>& tempos)
+TrackSummary ReadTrack(std::span<const std::uint8_t> chunk, int number, std::vector<TempoChange>& tempos,
+                       Failure& failure)
 {
-    ByteReader in(chunk, "is cut short", number);
+    ByteReader in(chunk, failure, "is cut short", number);
     TrackSummary summary;
     std::uint8_t runningStatus = 0;
-    while (!in.AtEnd()) {
+    while (!in.AtEnd() && !failure) {
         summary.EndTick += in.VariableLength();
         std::uint8_t status = in.Peek();
         if (status >= 0x80) {
@@ -120,7 +154,8 @@ TrackSummary ReadTrack(std::span<const std::uint8_t> chunk, int number, std::vec
         } else if (runningStatus != 0) {
             status = runningStatus;
         } else {
-            throw MidiFileError(TrackName(number) + " has data without a status byte");
+            failure.Set(TrackName(number) + " has data without a status byte");
+            break;
         }
         if (status < 0xF0) {
             runningStatus = status;
@@ -134,14 +169,14 @@ TrackSummary ReadTrack(std::span<const std::uint8_t> chunk, int number, std::vec
             const std::uint8_t type = in.Byte();
             const auto data = in.Take(in.VariableLength());
             if (type == MetaEndOfTrack) {
-                return summary;
+                break;
             }
             if (type == MetaTempo && data.size() == 3) {
                 const std::uint32_t tempo = (std::uint32_t{data[0]} << 16) | (std::uint32_t{data[1]} << 8) | data[2];
                 tempos.push_back({summary.EndTick, tempo == 0 ? DefaultTempo : tempo});
             }
         } else {
-            throw MidiFileError(TrackName(number) + " has an event a file cannot hold");
+            failure.Set(TrackName(number) + " has an event a file cannot hold");
         }
     }
     return summary;
@@ -184,12 +219,13 @@ Duration TempoMapDuration(const MidiFile& file)
 }
 
 // Whole milliseconds, rounded half up; a track too long to play is refused.
-std::int64_t LengthMs(const MidiFile& file)
+std::int64_t LengthMs(const MidiFile& file, Failure& failure)
 {
     const Duration duration = (file.Division & 0x8000u) ? SmpteDuration(file) : TempoMapDuration(file);
     const Wide milliseconds = (duration.Numerator + duration.Denominator / 2) / duration.Denominator;
     if (milliseconds > Wide(MaxTrackLengthMs)) {
-        throw MidiFileError("it would play for longer than a day");
+        failure.Set("it would play for longer than a day");
+        return 0;
     }
     return static_cast<std::int64_t>(milliseconds);
 }
@@ -200,65 +236,90 @@ struct Header {
     std::uint16_t Division;
 };
 
-Header ReadHeader(ByteReader& in)
+// The header's fields, or a failure.
+Header ReadHeader(ByteReader& in, Failure& failure)
 {
     const auto id = in.Take(4);
     if (!std::equal(id.begin(), id.end(), "MThd")) {
-        throw MidiFileError("no MIDI header");
+        failure.Set("no MIDI header");
+        return {};
     }
     const std::uint32_t length = in.BigEndian(4);
-    if (length < 6) {
-        throw MidiFileError("a MIDI header too short");
+    if (length < 6 && !failure) {
+        failure.Set("a MIDI header too short");
     }
-    const auto fields = in.Take(length);
-    ByteReader header(fields, "a MIDI header too short");
-    const Header h{static_cast<std::uint16_t>(header.BigEndian(2)), static_cast<std::uint16_t>(header.BigEndian(2)),
-                   static_cast<std::uint16_t>(header.BigEndian(2))};
+    ByteReader fields(in.Take(length), failure, "a MIDI header too short");
+    const Header h{static_cast<std::uint16_t>(fields.BigEndian(2)), static_cast<std::uint16_t>(fields.BigEndian(2)),
+                   static_cast<std::uint16_t>(fields.BigEndian(2))};
+    if (failure) {
+        return {};
+    }
     if (h.Format > 1) {
-        throw MidiFileError("MIDI format " + std::to_string(h.Format) + " is not supported");
-    }
-    if (h.Tracks == 0) {
-        throw MidiFileError("no tracks");
-    }
-    if ((h.Division & 0x7FFFu) == 0 || ((h.Division & 0x8000u) && (h.Division & 0xFFu) == 0)) {
-        throw MidiFileError("no valid time division");
+        failure.Set("MIDI format " + std::to_string(h.Format) + " is not supported");
+    } else if (h.Tracks == 0) {
+        failure.Set("no tracks");
+    } else if ((h.Division & 0x7FFFu) == 0 || ((h.Division & 0x8000u) && (h.Division & 0xFFu) == 0)) {
+        failure.Set("no valid time division");
     }
     return h;
 }
 
-}  // namespace
-
-MidiFile ParseMidiFile(std::span<const std::uint8_t> bytes)
+// The tracks the header announces, skipping chunks of other kinds.
+void ReadTracks(ByteReader& in, std::uint16_t count, MidiFile& file, Failure& failure)
 {
-    if (bytes.empty()) {
-        throw MidiFileError("the file is empty");
-    }
-    ByteReader in(bytes, "the file is cut short");
-    if (bytes.size() < 4) {
-        throw MidiFileError("no MIDI header");
-    }
-    const Header header = ReadHeader(in);
-    MidiFile file;
-    file.Division = header.Division;
-    while (file.Tracks < header.Tracks) {
+    while (file.Tracks < count && !failure) {
         if (in.Remaining() < 8) {
-            throw MidiFileError(TrackName(file.Tracks + 1) + " is missing");
+            failure.Set(TrackName(file.Tracks + 1) + " is missing");
+            return;
         }
         const auto id = in.Take(4);
         const std::uint32_t length = in.BigEndian(4);
         const bool isTrack = std::equal(id.begin(), id.end(), "MTrk");
         if (isTrack && in.Remaining() < length) {
-            throw MidiFileError(TrackName(file.Tracks + 1) + " is cut short");
+            failure.Set(TrackName(file.Tracks + 1) + " is cut short");
+            return;
         }
         const auto chunk = in.Take(length);
         if (isTrack) {
-            const TrackSummary track = ReadTrack(chunk, ++file.Tracks, file.Tempos);
+            const TrackSummary track = ReadTrack(chunk, ++file.Tracks, file.Tempos, failure);
             file.EndTick = std::max(file.EndTick, track.EndTick);
             file.Notes += track.Notes;
         }
     }
-    file.LengthMs = LengthMs(file);
-    return file;
+}
+
+}  // namespace
+
+MidiFileCheck CheckMidiFile(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.empty()) {
+        return {std::nullopt, "the file is empty"};
+    }
+    if (bytes.size() < 4) {
+        return {std::nullopt, "no MIDI header"};
+    }
+    Failure failure;
+    ByteReader in(bytes, failure, "the file is cut short");
+    const Header header = ReadHeader(in, failure);
+    MidiFile file;
+    file.Division = header.Division;
+    ReadTracks(in, header.Tracks, file, failure);
+    if (!failure) {
+        file.LengthMs = LengthMs(file, failure);
+    }
+    if (failure) {
+        return {std::nullopt, std::move(failure.Text())};
+    }
+    return {std::move(file), {}};
+}
+
+MidiFile ParseMidiFile(std::span<const std::uint8_t> bytes)
+{
+    MidiFileCheck check = CheckMidiFile(bytes);
+    if (!check.File) {
+        throw MidiFileError(check.Error);
+    }
+    return std::move(*check.File);
 }
 
 }  // namespace orbidan::sound

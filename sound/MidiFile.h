@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace orbidan::sound {
@@ -33,7 +35,16 @@ struct MidiFile {
 // The longest track the game plays: a file that would last longer is refused.
 constexpr std::int64_t MaxTrackLengthMs = std::int64_t{24} * 60 * 60 * 1000;
 
-// Checks the whole file and measures it; throws MidiFileError.
+// The file measured, or why it is not a playable file.
+struct MidiFileCheck {
+    std::optional<MidiFile> File;
+    std::string Error;  // when there is no file
+};
+
+// Checks the whole file and measures it.
+MidiFileCheck CheckMidiFile(std::span<const std::uint8_t> bytes);
+
+// As CheckMidiFile; throws MidiFileError with the reason.
 MidiFile ParseMidiFile(std::span<const std::uint8_t> bytes);
 
 }  // namespace orbidan::sound

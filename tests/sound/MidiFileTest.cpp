@@ -162,6 +162,9 @@ TEST(MidiFileTest, RejectsWhatIsNotAPlayableFile)
          "track 1 has an event a file cannot hold"},
         {"overlong number", MidiFileBytes(0, 480, {TrackChunk({0xFF, 0xFF, 0xFF, 0xFF, 0x7F})}),
          "a number longer than four bytes"},
+        {"overlong number at the end", MidiFileBytes(0, 480, {TrackChunk({0xFF, 0xFF, 0xFF, 0xFF})}),
+         "a number longer than four bytes"},
+        {"number cut short", MidiFileBytes(0, 480, {TrackChunk({0x00, 0xFF, 0x01, 0x81})}), "track 1 is cut short"},
         {"a millisecond longer than a day", TempoThenEndAfter(1000, 1000000, 24 * 60 * 60 * 1000 + 1),
          "it would play for longer than a day"},
         {"the longest delta at the longest tempo", TempoThenEndAfter(1, 0xFFFFFF, (1u << 28) - 1),
@@ -169,6 +172,9 @@ TEST(MidiFileTest, RejectsWhatIsNotAPlayableFile)
     };
     for (const BadFile& bad : cases) {
         SCOPED_TRACE(bad.Name);
+        const MidiFileCheck check = CheckMidiFile(bad.Content);
+        EXPECT_FALSE(check.File);
+        EXPECT_EQ(check.Error, bad.Reason);
         try {
             ParseMidiFile(bad.Content);
             ADD_FAILURE() << "accepted";
