@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time.
-#   fuzz/run.sh [seconds per target]      (default 20; e.g. 3600 for a long run by hand)
+#   fuzz/run.sh [seconds per target] [target...]   (default 20 s for every target;
+#                                                   e.g. 3600 for a long run by hand)
 # The corpus of each target grows in build/fuzz/corpus/<target>/; a crash,
 # hang, leak or broken promise is written to build/fuzz/findings/ and fails
 # the run. Every finding becomes a file in fuzz/regressions/ (replayed by the
@@ -8,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
+chosen=("${@:2}")
 root=$PWD
 build=$root/build/fuzz
 
@@ -26,20 +28,22 @@ report() {
 
 # Seeds: the game's own files of the kind, the tiny variants beside them and
 # every earlier finding. Paths are absolute: the end-to-end targets work in a
-# scratch folder. The in-memory targets get the kind's dictionary.
+# scratch folder.
+#   run <target> <kind> <pattern of the game's files> <ASAN_OPTIONS> [libFuzzer options...]
 run() {
-    local target=$1 kind=$2 pattern=$3 dictionary=${4:-}
-    local corpus=$build/corpus/$target seeds=$build/seeds/$kind log=$build/$target.log status=0
-    local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=3072 -max_len=131072 -print_final_stats=1
-                   -artifact_prefix="$build/findings/$target-")
-    if [ -n "$dictionary" ]; then
-        options+=(-dict="$root/fuzz/dictionaries/$dictionary")
+    local target=$1 kind=$2 pattern=$3 asan=$4
+    shift 4
+    if [ "${#chosen[@]}" -gt 0 ] && [[ " ${chosen[*]} " != *" $target "* ]]; then
+        return 0
     fi
+    local corpus=$build/corpus/$target seeds=$build/seeds/$kind log=$build/$target.log status=0
     mkdir -p "$corpus" "$seeds" "$build/findings"
     cp "$root"/assets/sounds/$pattern "$root"/fuzz/seeds/$kind/* "$seeds"/
     find "$root/fuzz/regressions/$kind" -type f -exec cp {} "$seeds"/ \;
     echo "== $target, $seconds s"
-    ASAN_OPTIONS=max_malloc_fill_size=0 "$build/$target" "${options[@]}" "$corpus" "$seeds" >"$log" 2>&1 || status=$?
+    ASAN_OPTIONS=$asan "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=3072 -max_len=131072 \
+        -print_final_stats=1 -artifact_prefix="$build/findings/$target-" "$@" "$corpus" "$seeds" >"$log" 2>&1 ||
+        status=$?
     report "$target" "$log"
     if [ "$status" -ne 0 ]; then
         tail -n 80 "$log"
@@ -47,9 +51,14 @@ run() {
     return "$status"
 }
 
+# A malloc'd byte is never filled; the in-memory targets keep a smaller
+# quarantine of freed memory, which otherwise costs them more in page faults
+# than the reading itself. They get the kind's dictionary.
+end_to_end=max_malloc_fill_size=0
+in_memory=max_malloc_fill_size=0:quarantine_size_mb=16
 failed=0
-run midi_file_fuzzer track '*.mid' midi.dict || failed=1
-run wave_check_fuzzer effect '*.wav' wave.dict || failed=1
-run track_open_fuzzer track '*.mid' || failed=1
-run effect_load_fuzzer effect '*.wav' || failed=1
+run midi_file_fuzzer track '*.mid' "$in_memory" -dict="$root/fuzz/dictionaries/midi.dict" || failed=1
+run wave_check_fuzzer effect '*.wav' "$in_memory" -dict="$root/fuzz/dictionaries/wave.dict" || failed=1
+run track_open_fuzzer track '*.mid' "$end_to_end" || failed=1
+run effect_load_fuzzer effect '*.wav' "$end_to_end" || failed=1
 exit "$failed"
