@@ -18,8 +18,6 @@ using sound::TempoChange;
 
 __extension__ typedef unsigned __int128 Wide;
 
-constexpr std::uint32_t DefaultTempo = 500000;
-
 std::string Text(Wide value)
 {
     std::string digits;
@@ -40,7 +38,7 @@ Wide Divided(Wide numerator, Wide denominator)
 // tick wins), or to the end; before the first change the default holds.
 Wide TempoMapMilliseconds(const MidiFile& file)
 {
-    std::vector<TempoChange> spans{{0, DefaultTempo}};
+    std::vector<TempoChange> spans{{0, sound::DefaultTempo}};
     for (const TempoChange& change : file.Tempos) {
         spans.push_back(change);
     }

@@ -8,7 +8,6 @@
 namespace orbidan::sound {
 namespace {
 
-constexpr std::uint32_t DefaultTempo = 500000;  // microseconds per quarter note: 120 bpm
 constexpr std::uint8_t MetaTempo = 0x51;
 constexpr std::uint8_t MetaEndOfTrack = 0x2F;
 

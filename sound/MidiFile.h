@@ -15,6 +15,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Until the first set-tempo event, a quarter note lasts half a second: 120 bpm.
+constexpr std::uint32_t DefaultTempo = 500000;
+
 // A set-tempo event: from its tick on, a quarter note lasts this long.
 struct TempoChange {
     std::uint64_t Tick;
