@@ -41,7 +41,7 @@ run() {
     cp "$root"/assets/sounds/$pattern "$root"/fuzz/seeds/$kind/* "$seeds"/
     find "$root/fuzz/regressions/$kind" -type f -exec cp {} "$seeds"/ \;
     echo "== $target, $seconds s"
-    ASAN_OPTIONS=$asan "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=3072 -max_len=131072 \
+    ASAN_OPTIONS=$asan "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=3072 \
         -print_final_stats=1 -artifact_prefix="$build/findings/$target-" "$@" "$corpus" "$seeds" >"$log" 2>&1 ||
         status=$?
     report "$target" "$log"
@@ -51,14 +51,17 @@ run() {
     return "$status"
 }
 
-# A malloc'd byte is never filled; the in-memory targets keep a smaller
+# A malloc'd byte is never filled. The in-memory targets keep a smaller
 # quarantine of freed memory, which otherwise costs them more in page faults
-# than the reading itself. They get the kind's dictionary.
-end_to_end=max_malloc_fill_size=0
-in_memory=max_malloc_fill_size=0:quarantine_size_mb=16
+# than the reading itself, and read inputs of up to 4 KiB: their time goes with
+# the length, and every structure of the formats fits (the shipped files are
+# cut there); lengths beyond are the unit tests' and the end-to-end targets'.
+# They get the kind's dictionary.
+end_to_end=(max_malloc_fill_size=0 -max_len=131072)
+in_memory=(max_malloc_fill_size=0:quarantine_size_mb=16 -max_len=4096)
 failed=0
-run midi_file_fuzzer track '*.mid' "$in_memory" -dict="$root/fuzz/dictionaries/midi.dict" || failed=1
-run wave_check_fuzzer effect '*.wav' "$in_memory" -dict="$root/fuzz/dictionaries/wave.dict" || failed=1
-run track_open_fuzzer track '*.mid' "$end_to_end" || failed=1
-run effect_load_fuzzer effect '*.wav' "$end_to_end" || failed=1
+run midi_file_fuzzer track '*.mid' "${in_memory[@]}" -dict="$root/fuzz/dictionaries/midi.dict" || failed=1
+run wave_check_fuzzer effect '*.wav' "${in_memory[@]}" -dict="$root/fuzz/dictionaries/wave.dict" || failed=1
+run track_open_fuzzer track '*.mid' "${end_to_end[@]}" || failed=1
+run effect_load_fuzzer effect '*.wav' "${end_to_end[@]}" || failed=1
 exit "$failed"
