@@ -36,6 +36,11 @@ void AudioClock::Start()
     Mix_SetPostMix(CountFrames, &format);
 }
 
+void AudioClock::Resume()
+{
+    Mix_SetPostMix(CountFrames, &format);
+}
+
 void AudioClock::Stop()
 {
     Mix_SetPostMix(nullptr, nullptr);

@@ -5,12 +5,14 @@
 namespace orbidan::sound {
 
 // The clock of the audio output: the sample frames the mixer has produced since
-// it was opened. Tracks are timed by it, so a track's position is what has been
-// played, whatever the user-interface thread is doing.
+// it was opened, on a lost device too, where it mixes on unheard. Tracks are
+// timed by it, so a track's position is what has been played, whatever the
+// user-interface thread is doing.
 class AudioClock {
 public:
-    static void Start();  // after the mixer has opened
-    static void Stop();   // before the mixer closes
+    static void Start();   // after the mixer has opened
+    static void Resume();  // after the mixer was reopened in the same format: counts on
+    static void Stop();    // before the mixer closes
     static std::int64_t Milliseconds();
 };
 

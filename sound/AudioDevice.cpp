@@ -9,6 +9,8 @@
 
 #include "AudioClock.h"
 #include "MixerRelease.h"
+#include "MixerReopen.h"
+#include "OutputWatch.h"
 
 namespace orbidan::sound {
 namespace {
@@ -31,13 +33,27 @@ constexpr int kMusicVolume = MIX_MAX_VOLUME / 8;
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
+struct MixerFormat {
+    int Frequency = kFrequency;
+    Uint16 Format = AUDIO_S16SYS;
+    int Channels = kChannels;
+};
+
 int openCount = 0;
 bool silentOutput = false;
 bool silenceReported = false;
+MixerFormat openedFormat;  // what the mixer got when it opened first
 
 bool OpenMixer()
 {
     return Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames) == 0;
+}
+
+void SetUpMixer()
+{
+    Mix_AllocateChannels(kMixChannels);
+    Mix_Volume(-1, kEffectVolume);
+    Mix_VolumeMusic(kMusicVolume);
 }
 
 bool OpenOnDriver(const char* driver)
@@ -83,7 +99,22 @@ void PrepareMusic()
     if (std::filesystem::is_regular_file(kSoundFont, error)) {
         Mix_SetSoundFonts(kSoundFont);
     }
-    Mix_VolumeMusic(kMusicVolume);
+}
+
+// On a new device, in the format the mixer had, so the decoded effects and
+// tracks play on unchanged. Runs on the output watch's thread under the mixer
+// lock.
+bool ReopenMixer()
+{
+    Mix_CloseAudio();
+    if (Mix_OpenAudioDevice(openedFormat.Frequency, openedFormat.Format, openedFormat.Channels, kChunkFrames,
+                            nullptr, 0) != 0) {
+        return false;
+    }
+    SetUpMixer();
+    AudioClock::Resume();
+    ResumeTracks();
+    return true;
 }
 
 }  // namespace
@@ -93,11 +124,11 @@ AudioDevice::AudioDevice()
     if (openCount++ == 0) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         silentOutput = OpenOutput();
-        if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
-            Mix_AllocateChannels(kMixChannels);
-            Mix_Volume(-1, kEffectVolume);
+        if (Mix_QuerySpec(&openedFormat.Frequency, &openedFormat.Format, &openedFormat.Channels) != 0) {
+            SetUpMixer();
             PrepareMusic();
             AudioClock::Start();
+            OutputWatch::Start(ReopenMixer);
         }
     }
     silent_ = silentOutput;
@@ -108,6 +139,7 @@ AudioDevice::~AudioDevice()
     if (--openCount > 0) {
         return;
     }
+    OutputWatch::Stop();
     CloseAllTracks();
     ReleaseEffects();
     AudioClock::Stop();

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "EffectCache.h"
+#include "MixerLock.h"
 #include "MixerRelease.h"
+#include "OutputWatch.h"
 
 namespace orbidan::sound {
 namespace {
@@ -32,19 +34,23 @@ Uint64 LengthMs(const Mix_Chunk& chunk)
     return bytesPerSecond == 0 ? 0 : Uint64{chunk.alen} * 1000 / bytesPerSecond;
 }
 
+// Ends at once when the sound device is lost meanwhile.
 void WaitForEffect(const Mix_Chunk& chunk)
 {
     const Uint64 deadline = SDL_GetTicks64() + LengthMs(chunk) + kWaitMarginMs;
-    while (Mix_Playing(kEffectChannel) != 0 && SDL_GetTicks64() < deadline) {
+    while (Mix_Playing(kEffectChannel) != 0 && !OutputWatch::Lost() && SDL_GetTicks64() < deadline) {
         SDL_Delay(kPollMs);
     }
 }
 
 }  // namespace
 
+// Without a device, lost or being reopened, nothing can be heard: the effect
+// returns at once.
 void PlayEffect(std::string_view file, bool wait)
 {
-    if (!MixerOpen()) {
+    const MixerLock lock = TryLockMixer();
+    if (!lock.owns_lock() || OutputWatch::Lost() || !MixerOpen()) {
         return;
     }
     Mix_HaltChannel(kEffectChannel);
@@ -62,6 +68,7 @@ void PlayEffect(std::string_view file, bool wait)
 
 void ReleaseEffects()
 {
+    const MixerLock lock = LockMixer();
     Mix_HaltChannel(kEffectChannel);
     EffectCache::Clear();
 }

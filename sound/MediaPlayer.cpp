@@ -10,7 +10,9 @@
 #include "AudioClock.h"
 #include "EMCIDeviceError.h"
 #include "MidiFile.h"
+#include "MixerLock.h"
 #include "MixerRelease.h"
+#include "MixerReopen.h"
 #include "SoundFileLookup.h"
 
 namespace orbidan::sound {
@@ -73,6 +75,18 @@ struct MediaPlayer::Track {
         }
         return std::min(LengthMs, PositionMs + AudioClock::Milliseconds() - PlayedFromClock);
     }
+
+    // The mixer was reopened and has forgotten the track. The synthesizer
+    // stands where the track was when the lost device closed, so a track that
+    // plays goes on from there.
+    void SoundAgain()
+    {
+        Sounding = State == MPModes::Playing && Position() < LengthMs;
+        if (Sounding) {
+            Mix_PlayMusic(Music.get(), 0);
+            Mix_ResumeMusic();
+        }
+    }
 };
 
 MediaPlayer::MediaPlayer() = default;
@@ -84,6 +98,7 @@ MediaPlayer::~MediaPlayer()
 
 void MediaPlayer::Open()
 {
+    const MixerLock lock = LockMixer();
     Close();
     std::vector<std::uint8_t> bytes;
     MidiFile midi;
@@ -115,6 +130,7 @@ void MediaPlayer::Open()
 
 void MediaPlayer::Close()
 {
+    const MixerLock lock = LockMixer();
     if (!track_) {
         return;
     }
@@ -126,6 +142,7 @@ void MediaPlayer::Close()
 
 void MediaPlayer::Stop()
 {
+    const MixerLock lock = LockMixer();
     if (!track_) {
         throw EMCIDeviceError(kNoDeviceOpen);
     }
@@ -139,6 +156,7 @@ void MediaPlayer::Stop()
 
 void MediaPlayer::Play()
 {
+    const MixerLock lock = LockMixer();
     if (!track_) {
         throw EMCIDeviceError(kNoDeviceOpen);
     }
@@ -189,8 +207,16 @@ std::int64_t MediaPlayer::Length() const
     return track_ ? track_->LengthMs : 0;
 }
 
+void ResumeTracks()
+{
+    for (MediaPlayer* player : playersWithTrack) {
+        player->track_->SoundAgain();
+    }
+}
+
 void CloseAllTracks()
 {
+    const MixerLock lock = LockMixer();
     while (!playersWithTrack.empty()) {
         playersWithTrack.back()->Close();
     }

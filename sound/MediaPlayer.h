@@ -32,6 +32,8 @@ public:
     std::int64_t Length() const;    // milliseconds, from the file's own timing
 
 private:
+    friend void ResumeTracks();
+
     struct Track;
     std::unique_ptr<Track> track_;
 };
