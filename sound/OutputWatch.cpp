@@ -78,13 +78,25 @@ bool DeviceOpens()
     return opened != 0;
 }
 
+// The loss is over before the reopened mixer is used, unless the new device
+// was lost meanwhile: the next round takes that up.
+void MarkFound()
+{
+    const std::lock_guard lock(watchState);
+    lost.store(lossReported);
+}
+
 bool TryReopen()
 {
     if (!DeviceOpens()) {
         return false;
     }
     const MixerLock lock = LockMixer();
-    return reopenMixer();
+    if (!reopenMixer()) {
+        return false;
+    }
+    MarkFound();
+    return true;
 }
 
 // True when the mixer was reopened; false when the watch stops first.
@@ -95,8 +107,6 @@ bool RetryUntilReopened()
             return false;
         }
     }
-    const std::lock_guard lock(watchState);
-    lost.store(lossReported);  // lost again meanwhile: the next round takes it up
     return true;
 }
 

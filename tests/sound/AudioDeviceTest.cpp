@@ -14,15 +14,6 @@
 namespace orbidan::sound {
 namespace {
 
-int Occurrences(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 TEST(AudioDeviceTest, LeavesInterruptAndTerminateToTheProgram)
 {
     test::UseSilentAudioUnlessChosen();
@@ -65,7 +56,7 @@ TEST(AudioDeviceTest, WithoutASoundDeviceFallsBackToSilenceAndSaysSoOnce)
         EXPECT_EQ(player.Mode(), MPModes::Playing);
     }
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Occurrences(said, "no sound device"), 1) << said;
+    EXPECT_EQ(test::Occurrences(said, "no sound device"), 1) << said;
 }
 
 TEST(AudioDeviceTest, DevicesMayNest)

@@ -73,6 +73,15 @@ Bytes ReadFile(const std::filesystem::path& path)
     return Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+int Occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 Bytes ToneWave(double seconds, double frequency)
 {
     constexpr int kRate = 44100;
@@ -116,6 +125,22 @@ Bytes OneNoteMidi(std::uint32_t lengthMs)
     events.insert(events.end(), delta.begin(), delta.end());
     const Bytes ending{0x80, 60, 0,               // note off
                        0x00, 0xFF, 0x2F, 0x00};   // end of track
+    events.insert(events.end(), ending.begin(), ending.end());
+    return MidiFileBytes(0, 500, {TrackChunk(events)});
+}
+
+Bytes RepeatedNotesMidi(std::uint32_t lengthMs)
+{
+    constexpr std::uint8_t NoteMs = 100;  // then 50 ms of rest; both fit one byte of delta time
+    constexpr std::uint8_t RestMs = 50;
+    Bytes events{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // tempo 500000: a tick is 1 ms
+                 0x00, 0xC0, 19};                           // church organ
+    for (std::uint32_t at = 0; at + NoteMs + RestMs <= lengthMs; at += NoteMs + RestMs) {
+        const Bytes note{at == 0 ? std::uint8_t{0} : RestMs, 0x90, 60, 100,  // note on
+                         NoteMs, 0x80, 60, 0};                               // note off
+        events.insert(events.end(), note.begin(), note.end());
+    }
+    const Bytes ending{RestMs, 0xFF, 0x2F, 0x00};  // end of track
     events.insert(events.end(), ending.begin(), ending.end());
     return MidiFileBytes(0, 500, {TrackChunk(events)});
 }

@@ -50,12 +50,19 @@ private:
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
 Bytes ReadFile(const std::filesystem::path& path);
 
+// How often the part occurs in the text.
+int Occurrences(const std::string& text, const std::string& part);
+
 // A mono 44.1 kHz sine tone as wave file bytes.
 Bytes ToneWave(double seconds, double frequency = 440.0);
 
 // A Standard MIDI File (format 0, one millisecond per tick) that holds one
 // organ note for the given length.
 Bytes OneNoteMidi(std::uint32_t lengthMs);
+
+// As above, but a short organ note every 150 ms: wherever the
+// track stands, a note sounds soon.
+Bytes RepeatedNotesMidi(std::uint32_t lengthMs);
 
 // The bytes of an "MTrk" chunk around the given events.
 Bytes TrackChunk(const Bytes& events);
