@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
   python3 fluidsynth sox
+  pulseaudio pulseaudio-utils
   googletest libgtest-dev
   fonts-liberation2
   xvfb xauth

@@ -72,10 +72,12 @@ bool DeviceOpens()
     wanted.samples = 1024;
     probe.store(SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE));
     const SDL_AudioDeviceID opened = probe.load();
-    if (opened != 0) {
-        SDL_CloseAudioDevice(opened);
+    if (opened == 0) {
+        return false;
     }
-    return opened != 0;
+    SDL_CloseAudioDevice(opened);
+    probe.store(0);  // the number may go to the reopened mixer's device
+    return true;
 }
 
 // The loss is over before the reopened mixer is used, unless the new device
