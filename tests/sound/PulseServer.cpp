@@ -1,7 +1,7 @@
 #include "PulseServer.h"
 
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -16,8 +16,6 @@
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
-
 namespace orbidan::sound::test {
 namespace {
 
@@ -26,30 +24,45 @@ using namespace std::chrono_literals;
 constexpr auto ServerStartAllowed = 20s;  // a loaded machine, a sanitizer build
 constexpr auto PollInterval = 20ms;
 
+// The program's full path, found before forking.
+std::string InPath(const std::string& program)
+{
+    for (const char* folder : {"/usr/bin", "/bin", "/usr/local/bin"}) {
+        const std::filesystem::path candidate = std::filesystem::path(folder) / program;
+        if (access(candidate.c_str(), X_OK) == 0) {
+            return candidate.string();
+        }
+    }
+    throw std::runtime_error(program + " is not installed (scripts/install-deps.sh installs it)");
+}
+
 // Runs the program with its standard output and its standard error going to
-// the files, which may be one.
-pid_t Spawn(const std::vector<std::string>& arguments, const std::filesystem::path& output,
+// the files, which may be one. It ends with the test, however the test ends.
+pid_t Spawn(std::vector<std::string> arguments, const std::filesystem::path& output,
             const std::filesystem::path& errors)
 {
+    arguments[0] = InPath(arguments[0]);
     std::vector<char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
-    constexpr int Flags = O_WRONLY | O_CREAT | O_TRUNC;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), Flags, 0644);
-    if (errors == output) {
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), Flags, 0644);
+    const bool oneFile = errors == output;
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        throw std::runtime_error("cannot start " + arguments[0] + ": " + std::strerror(errno));
     }
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) {
-        throw std::runtime_error("cannot run " + arguments[0] + ": " + std::strerror(error));
+    if (pid == 0) {
+        constexpr int Flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int out = open(output.c_str(), Flags, 0644);
+        const int err = oneFile ? out : open(errors.c_str(), Flags, 0644);
+        if (getppid() != parent || out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0) {
+            _exit(127);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
     }
     return pid;
 }
@@ -158,7 +171,9 @@ std::vector<std::int16_t> SinkRecording::Samples() const
 {
     const Bytes bytes = ReadFile(file_);
     std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    }
     return samples;
 }
 
