@@ -112,7 +112,7 @@ bool RetryUntilReopened()
     return true;
 }
 
-void Watch()
+void WatchUntilStopped()
 {
     while (WaitForLoss()) {
         std::cerr << "orbidan: the sound device is lost; the game goes on without sound until one is back\n";
@@ -121,6 +121,12 @@ void Watch()
         }
         std::cerr << "orbidan: the sound is back\n";
     }
+}
+
+void Watch()
+{
+    WatchUntilStopped();
+    SDL_TLSCleanup();  // SDL keeps the last error of each thread; this one is not SDL's own
 }
 
 }  // namespace
