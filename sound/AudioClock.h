@@ -5,8 +5,8 @@
 namespace orbidan::sound {
 
 // The clock of the audio output: the sample frames the mixer has produced since
-// it was opened, on a lost device too, where it mixes on unheard. Tracks are
-// timed by it, so a track's position is what has been played, whatever the
+// it was opened; it stands while the sound device is lost. Tracks are timed by
+// it, so a track's position is what has been played, whatever the
 // user-interface thread is doing.
 class AudioClock {
 public:

@@ -77,7 +77,7 @@ struct MediaPlayer::Track {
     }
 
     // The mixer was reopened and has forgotten the track. The synthesizer
-    // stands where the track was when the lost device closed, so a track that
+    // stands where the track was when the device was lost, so a track that
     // plays goes on from there.
     void SoundAgain()
     {

@@ -25,6 +25,7 @@ std::atomic<bool> lost{false};
 // The device that an attempt opens to see whether one opens at all; its own
 // removal is no loss of the output.
 std::atomic<SDL_AudioDeviceID> probe{0};
+std::atomic<SDL_AudioDeviceID> lostDevice{0};
 
 OutputWatch::Reopen reopenMixer = nullptr;
 std::thread watch;
@@ -34,6 +35,7 @@ std::thread watch;
 int NoteRemoval(void*, SDL_Event* event)
 {
     if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.iscapture == 0 && event->adevice.which != probe.load()) {
+        lostDevice.store(event->adevice.which);
         lost.store(true);
         {
             const std::lock_guard lock(watchState);
@@ -51,6 +53,14 @@ bool WaitForLoss()
     wake.wait(lock, [] { return lossReported || stopping; });
     lossReported = false;
     return !stopping;
+}
+
+// SDL goes on mixing for a lost device, unheard. Paused, it mixes nothing:
+// tracks stand where they were until the mixer is reopened.
+void HoldLostDevice()
+{
+    const MixerLock lock = LockMixer();
+    SDL_PauseAudioDevice(lostDevice.load(), 1);
 }
 
 // True when the watch stops meanwhile.
@@ -116,6 +126,7 @@ void WatchUntilStopped()
 {
     while (WaitForLoss()) {
         std::cerr << "orbidan: the sound device is lost; the game goes on without sound until one is back\n";
+        HoldLostDevice();
         if (!RetryUntilReopened()) {
             return;
         }

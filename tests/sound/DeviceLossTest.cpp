@@ -123,17 +123,12 @@ TEST_F(DeviceLossTest, PlayingTrackIsHeardAgainSoonAfterTheServerIsBack)
     }
 
     StopServerUntilNoticed();
-    EXPECT_EQ(player_.Mode(), MPModes::Playing);
     EXPECT_LT(WaitedEffectSeconds(), AtOnce);
-
-    // Meanwhile the tracks go on unheard: a short one comes to its end and the
-    // tick's LoopMusic plays it again.
+    // Meanwhile track changes work, and the playing track stands where it is
+    // till the sound is back.
     SwitchMusic(player_, "t2.mid");
-    EXPECT_EQ(player_.Mode(), MPModes::Playing);
-    EXPECT_TRUE(WaitUntil([this] { return player_.Mode() == MPModes::Stopped; }, NoticeAllowed));
-    LoopMusic(player_);
-    EXPECT_EQ(player_.Mode(), MPModes::Playing);
     SwitchMusic(player_, "symphony.mid");
+    EXPECT_EQ(player_.Mode(), MPModes::Playing);
 
     server_.Start();
     const auto serverBack = Clock::now();
@@ -146,6 +141,7 @@ TEST_F(DeviceLossTest, PlayingTrackIsHeardAgainSoonAfterTheServerIsBack)
               << " s after the server answered; longest Play() meanwhile " << longestCall * 1000 << " ms\n";
 
     EXPECT_EQ(player_.Mode(), MPModes::Playing);
+    EXPECT_GT(player_.Position(), 0) << "the track does not go on";
     EXPECT_GE(WaitedEffectSeconds(), 0.9);
     const std::string said = Said();
     EXPECT_EQ(test::Occurrences(said, LostSaid), 1) << said;
@@ -175,17 +171,21 @@ TEST_F(DeviceLossTest, DeviceThatNeverReturnsCostsOnlyTheRetries)
     StopServerUntilNoticed();
     std::this_thread::sleep_for(1s);  // the first retries have come and gone
     const int filesOpen = OpenFileCount();
+    const std::int64_t position = player_.Position();
 
-    // Several retries later the game still goes on as without a device.
+    // Several retries later the game still goes on as without a device, and
+    // the playing track has not been mixed for nobody.
     const auto end = Clock::now() + 3s;
     while (Clock::now() < end) {
         EXPECT_LT(WaitedEffectSeconds(), AtOnce);
-        SwitchMusic(player_, "t2.mid");
-        SwitchMusic(player_, "symphony.mid");
+        LoopMusic(player_);
         EXPECT_EQ(player_.Mode(), MPModes::Playing);
         std::this_thread::sleep_for(100ms);
     }
+    EXPECT_EQ(player_.Position(), position);
     EXPECT_LE(OpenFileCount(), filesOpen) << "the retries leave files open";
+    SwitchMusic(player_, "t2.mid");
+    EXPECT_EQ(player_.Mode(), MPModes::Playing);
 
     player_.Close();
     const double closing = SecondsOf([this] { device_.reset(); });

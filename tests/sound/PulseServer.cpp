@@ -157,6 +157,7 @@ void PulseServer::Stop()
 
 SinkRecording::SinkRecording(std::filesystem::path output) : file_(WithSuffix(std::move(output), ".raw"))
 {
+    std::filesystem::remove(file_);  // a recording of an earlier run is no sound of this one
     pid_ = Spawn({"parec", "-d", "out.monitor", "--raw", "--format=s16le", "--rate=44100", "--channels=2",
                   "--latency-msec=20"},
                  file_, WithSuffix(file_, ".log"));
