@@ -25,7 +25,7 @@ std::atomic<bool> lost{false};
 // The device that an attempt opens to see whether one opens at all; its own
 // removal is no loss of the output.
 std::atomic<SDL_AudioDeviceID> probe{0};
-std::atomic<SDL_AudioDeviceID> lostDevice{0};
+std::atomic<SDL_AudioDeviceID> lostDevice{0};  // the mixer's, as SDL reported it
 
 OutputWatch::Reopen reopenMixer = nullptr;
 std::thread watch;
