@@ -1,0 +1,108 @@
+"""The game as a player starts and sees it: the program binary in its folder beside
+the sound files, on the session's servers, read from the screen's pixels and
+driven with the pointer and the keyboard."""
+
+import functools
+import os
+
+# Texts of the game's windows, exactly as it shows them.
+MainTitle = "ORBIDAN v1.1    "
+HelpTitle = "HELP   -   Dravolin"
+FailureTitle = "MISE NEÚSPĚŠNÁ    "
+FarewellTitle = "orbidan"  # the application's title, from the program file's name
+
+# The playing field (pixels from its top-left corner, under the menu bar).
+FieldWidth, FieldHeight = 480, 304
+WallTop, BrickWidth, BrickHeight = 128, 48, 24
+Columns, Levels = 10, 4
+RaiderBand = (90, 224)  # the rows in which raiders and blasts can stand
+Aqua = (0, 255, 255)
+BrickGrey = (153, 153, 153)
+RaiderEye = (255, 0, 0)
+MenuBarSearch = 24  # the menu bar's text lies within this many rows above the field
+
+ExitTimeout = 60
+
+
+def start_game(session, program, platform):
+    """Starts the program in its own folder, on "xcb" or "wayland"."""
+    env = dict(session.env, QT_QPA_PLATFORM=platform)
+    env.pop("WAYLAND_DISPLAY" if platform == "xcb" else "DISPLAY", None)
+    return session.start("orbidan", [program], env=env, cwd=os.path.dirname(program))
+
+
+def is_ink(rgb):
+    return max(rgb) < 100
+
+
+class Field:
+    """The playing field at a place of the screen, read from screenshots."""
+
+    def __init__(self, screen, left, top):
+        self.screen, self.left, self.top = screen, left, top
+
+    def grab(self):
+        return self.screen.grab(self.left, self.top, FieldWidth, FieldHeight)
+
+    def bricks_standing(self):
+        picture = self.grab()
+        return sum(1 for c in range(Columns) for k in range(Levels)
+                   if picture.pixel(BrickWidth * c + BrickWidth // 2, WallTop + BrickHeight * k + BrickHeight // 2)
+                   == BrickGrey)
+
+    def raider_pixels(self):
+        picture = self.grab()
+        top, bottom = RaiderBand
+        return picture.count(lambda rgb: rgb == RaiderEye, top=top, height=bottom - top)
+
+    def point(self, x, y):
+        return self.left + x, self.top + y
+
+    @functools.cache
+    def menu_items(self):
+        """Screen x of the middle of each menu bar caption, and the bar's row:
+        the captions are runs of dark columns just above the field. The tests
+        never pause, so the captions keep their places."""
+        strip = self.screen.grab(self.left, self.top - MenuBarSearch, FieldWidth, MenuBarSearch)
+        inked = [any(is_ink(strip.pixel(x, y)) for y in range(MenuBarSearch)) for x in range(FieldWidth)]
+        runs, start, gap = [], None, 0
+        for x, ink in enumerate(inked + [False] * 8):
+            if ink:
+                start = x if start is None else start
+                gap, end = 0, x
+            elif start is not None:
+                gap += 1
+                if gap >= 8:
+                    runs.append((start + end) // 2)
+                    start = None
+        return [self.left + x for x in runs], self.top - MenuBarSearch // 2
+
+
+def find_field(screen, left, top, width, height):
+    """The field's top-left corner inside a rectangle of the screen: the first
+    aqua pixel, row by row, since the sky's corner is aqua in every drawing of
+    the field and nothing above it or to its left is."""
+    raw = screen.grab(left, top, width, height).raw
+    at = raw.find(bytes(Aqua))
+    while at != -1 and at % 3:
+        at = raw.find(bytes(Aqua), at + 1)
+    if at == -1:
+        return None
+    return left + at // 3 % width, top + at // 3 // width
+
+
+def choose(check, screen, field, item, entry_downs=0):
+    """Chooses a menu bar item (0 "Hra", 1 "Pauza", 2 "Help"); for "Hra" also an
+    entry of its list, reached with the arrow key (1 "Začít misi", 2 "Konec")
+    once check() has seen the list open over the field."""
+    xs, y = field.menu_items()
+    if len(xs) != 3:
+        raise AssertionError(f"the menu bar shows {len(xs)} captions, expected 3")
+    if not entry_downs:
+        screen.click(xs[item], y)
+        return
+    under = (xs[item], field.top + 4, 40, 30)
+    before = screen.grab(*under).raw
+    screen.click(xs[item], y)
+    check(lambda: screen.grab(*under).raw != before, "the list of the menu opens")
+    screen.key(*(["Down"] * entry_downs), "Return")

@@ -1,0 +1,129 @@
+"""The desktop stack of a test: an X server, a window manager, a sound server and a
+Wayland compositor, each started here and stopped by its own process id, all in a
+private runtime folder so that nothing meets another session's servers."""
+
+import os
+import subprocess
+
+from waiting import wait_until
+
+# X displays the suite may take, the first free one wins.
+FirstDisplay = 40
+DisplayCount = 10
+ScreenSize = "1024x768x24"
+
+StartTimeout = 30
+StopTimeout = 10
+
+
+class Process:
+    """One program that the test started, with its output in a log file."""
+
+    def __init__(self, name, argv, env, log_path, cwd=None, pass_fds=()):
+        self.name = name
+        self.log_path = log_path
+        with open(log_path, "ab") as log:
+            self.popen = subprocess.Popen(argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
+                                          stdout=log, stderr=subprocess.STDOUT, pass_fds=pass_fds)
+
+    @property
+    def pid(self):
+        return self.popen.pid
+
+    def running(self):
+        return self.popen.poll() is None
+
+    def exit_code(self):
+        return self.popen.poll()
+
+    def stop(self):
+        """Ends the program by its process id: asked first, forced after StopTimeout."""
+        if not self.running():
+            return
+        self.popen.terminate()
+        try:
+            self.popen.wait(StopTimeout)
+        except subprocess.TimeoutExpired:
+            self.popen.kill()
+            self.popen.wait(StopTimeout)
+
+
+def command_output(argv, env):
+    result = subprocess.run(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    return result.stdout.decode(errors="replace") if result.returncode == 0 else ""
+
+
+class Session:
+    """The private environment of one test: runtime and home folders under its
+    output folder, and the servers started in it, stopped in reverse order."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        runtime = os.path.join(folder, "runtime")
+        home = os.path.join(folder, "home")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        os.makedirs(home, exist_ok=True)
+        self.env = {key: value for key, value in os.environ.items()
+                    if not key.startswith(("DISPLAY", "WAYLAND_", "PULSE_", "XDG_", "DBUS_", "QT_", "SDL_"))}
+        self.env.update(XDG_RUNTIME_DIR=runtime, HOME=home)
+        self.processes = []
+
+    def log_path(self, name):
+        return os.path.join(self.folder, name + ".log")
+
+    def start(self, name, argv, env=None, **kwargs):
+        process = Process(name, argv, self.env if env is None else env, self.log_path(name), **kwargs)
+        self.processes.append(process)
+        return process
+
+    def stop_all(self):
+        for process in reversed(self.processes):
+            process.stop()
+
+    def start_x_server(self):
+        """Xvfb on the first free display of the suite's range; it writes the
+        display number to a pipe once it accepts clients."""
+        for display in range(FirstDisplay, FirstDisplay + DisplayCount):
+            if os.path.exists(f"/tmp/.X{display}-lock"):
+                continue
+            read_end, write_end = os.pipe()
+            server = self.start(f"xvfb-{display}", ["Xvfb", f":{display}", "-screen", "0", ScreenSize,
+                                                    "-nolisten", "tcp", "-displayfd", str(write_end)],
+                                pass_fds=(write_end,))
+            os.close(write_end)
+            with os.fdopen(read_end) as ready:
+                announced = ready.readline().strip()
+            if announced == str(display):
+                self.env["DISPLAY"] = f":{display}"
+                return server
+            server.stop()
+        raise RuntimeError(f"no free X display in :{FirstDisplay}..:{FirstDisplay + DisplayCount - 1}")
+
+    def start_window_manager(self):
+        manager = self.start("openbox", ["openbox", "--sm-disable"])
+        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
+                   command_output(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env),
+                   "openbox manages the screen", StartTimeout)
+        return manager
+
+    SinkName = "out"
+
+    def start_sound_server(self):
+        """PulseAudio with one null sink, whose monitor the test records."""
+        server = self.start("pulseaudio", ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+                                           "-L", f"module-null-sink sink_name={self.SinkName}",
+                                           "-L", "module-native-protocol-unix"])
+        wait_until(lambda: self.SinkName in command_output(["pactl", "list", "short", "sinks"], self.env),
+                   "the sound server offers its sink", StartTimeout)
+        return server
+
+    def start_compositor(self, socket):
+        """Weston inside the X server, so that screenshots and xdotool reach it;
+        with its debug interface, through which the test lists its windows."""
+        compositor = self.start("weston", ["weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
+                                           "--debug", f"--socket={socket}", "--width=800", "--height=600",
+                                           "--idle-time=0"])
+        self.env["WAYLAND_DISPLAY"] = socket
+        socket_path = os.path.join(self.env["XDG_RUNTIME_DIR"], socket)
+        wait_until(lambda: os.path.exists(socket_path), "weston opens its socket", StartTimeout)
+        return compositor

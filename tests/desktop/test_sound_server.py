@@ -1,0 +1,104 @@
+"""The game at a PulseAudio server with a null sink, under openbox: the music at
+start-up, "bomb.wav" before the first raider, a mission that goes on while the
+server is away, the sound back soon after the server returns, and the mission
+lost to its end with the failure dialog's story."""
+
+import os
+import time
+import unittest
+
+import game
+from game import choose
+from recording import Recorder, wave_envelope
+from x_session import XSessionCase
+
+HeardLevel = -50.0      # dB full scale; the null sink's monitor is exact zeros in silence
+BombLikeness = 0.8      # correlation of the recorded envelope with bomb.wav's
+SoundBackWithin = 5.0   # seconds after the server starts again
+MissionLostWithin = 180  # a mission lost without a shot takes about 45 s
+
+FailureCorner = (224, 132)
+FailureOk = (197, 228)  # the middle of "OK" in the failure dialog's client area
+FailureClientWidth = 400
+# The story's boxes (left, top, width; all 20 px high) and the red last line.
+FailureStory = [(8, 8, 400), (8, 32, 389), (8, 56, 454), (8, 80, 420),
+                (8, 104, 3499), (8, 128, 400), (8, 152, 400), (8, 176, 300)]
+FailureLastLine = (24, 248, 340)
+LineHeight = 20
+InkPerLine = 40  # pixels of text in a line of bold 16 px letters, at the least
+
+
+def is_red(rgb):
+    r, g, b = rgb
+    return r > 200 and g < 80 and b < 80
+
+
+class SoundServerTest(XSessionCase):
+    def test_music_bomb_server_restart_and_lost_mission(self):
+        sound_server = self.start_stack()
+        recorder = self.record("until-the-server-stops")
+        started = time.monotonic()
+        program = self.start_game()
+        field = self.field
+
+        music = self.check(lambda: recorder.first_heard(started, HeardLevel), "the music at start-up")
+        print(f"music heard {music - started:.2f} s after the start, peak {recorder.peak(music, music + 2):.1f} dB")
+
+        chosen = time.monotonic()
+        choose(self.check, self.screen, field, 0, entry_downs=1)
+        self.check(lambda: field.raider_pixels() > 0, "\"Začít misi\" brings the raiders")
+        raider = time.monotonic()
+        likeness, bomb = recorder.find(wave_envelope(os.path.join(os.path.dirname(self.program), "bomb.wav")),
+                                       chosen, raider)
+        print(f"bomb.wav: likeness {likeness:.2f}, {raider - bomb if bomb else float('nan'):.2f} s before the"
+              f" raider was seen, peak {recorder.peak(bomb or chosen, raider):.1f} dB")
+        self.expect(likeness >= BombLikeness and bomb is not None and bomb < raider,
+                    f"bomb.wav heard before the first raider stands (likeness {likeness:.2f}; {recorder.wave_path})")
+
+        bricks = field.bricks_standing()
+        sound_server.stop()
+        recorder.stop()
+        self.check(lambda: field.bricks_standing() < bricks, "the raid goes on without the sound server")
+        self.expect(program.running(), f"the program runs on without the sound server (see {program.log_path})")
+
+        restarted = time.monotonic()
+        self.session.start_sound_server()
+        recorder = self.record("after-the-server-returns")
+        back = self.check(lambda: recorder.first_heard(restarted, HeardLevel),
+                          "the game heard after the server starts again", 4 * SoundBackWithin)
+        print(f"sound back {back - restarted:.2f} s after the server started again,"
+              f" peak {recorder.peak(back, back + 2):.1f} dB")
+        self.expect(back - restarted <= SoundBackWithin,
+                    f"the game heard within {SoundBackWithin:g} s after the server starts again"
+                    f" (took {back - restarted:.2f} s; {recorder.wave_path})")
+
+        self.check_failure_dialog()
+        self.close_through_farewell()
+
+    def record(self, name):
+        recorder = Recorder(self.session.env, self.session.SinkName, os.path.join(self.folder, name + ".wav"))
+        self.addCleanup(recorder.stop)
+        self.check(recorder.recording, "parec records the sink's monitor")
+        return recorder
+
+    def check_failure_dialog(self):
+        dialog = self.shown_window(game.FailureTitle, "the mission is lost and the failure dialog shows",
+                                   MissionLostWithin)
+        frame = self.check(lambda: self.screen.frame(dialog), "openbox frames the failure dialog")
+        print(f"failure dialog: outer frame at {frame.outer_left},{frame.outer_top}")
+        self.expect_equal((frame.outer_left, frame.outer_top), FailureCorner, "the failure dialog's outer corner")
+        self.check(lambda: self.screen.topmost_of([self.main, dialog]) == dialog,
+                   "the failure dialog in front")
+        client = self.screen.grab(frame.client_left, frame.client_top, frame.client_width, frame.client_height)
+        for number, (left, top, width) in enumerate(FailureStory, start=1):
+            ink = client.count(game.is_ink, left, top, min(width, FailureClientWidth - left), LineHeight)
+            self.expect(ink >= InkPerLine, f"line {number} of the failure story shows ({ink} pixels of text)")
+        left, top, width = FailureLastLine
+        red = client.count(is_red, left, top, width, LineHeight)
+        self.expect(red >= InkPerLine, f"the failure dialog's last line shows in red ({red} red pixels)")
+        self.screen.click(frame.client_left + FailureOk[0], frame.client_top + FailureOk[1])
+        self.check(lambda: not self.screen.viewable(dialog), "\"OK\" closes the failure dialog")
+
+
+if __name__ == "__main__":
+    unittest.main()
