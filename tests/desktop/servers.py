@@ -3,7 +3,9 @@ Wayland compositor, each started here and stopped by its own process id, all in 
 private runtime folder so that nothing meets another session's servers."""
 
 import os
+import shutil
 import subprocess
+import tempfile
 
 from waiting import wait_until
 
@@ -54,18 +56,18 @@ def command_output(argv, env):
 
 
 class Session:
-    """The private environment of one test: runtime and home folders under its
-    output folder, and the servers started in it, stopped in reverse order."""
+    """The private environment of one test: a home folder under its output
+    folder, a runtime folder of its own (in /tmp, since socket paths must stay
+    short), and the servers started in it, stopped in reverse order."""
 
     def __init__(self, folder):
         self.folder = folder
-        runtime = os.path.join(folder, "runtime")
+        self.runtime = tempfile.mkdtemp(prefix="orbidan-desk-")
         home = os.path.join(folder, "home")
-        os.makedirs(runtime, mode=0o700, exist_ok=True)
         os.makedirs(home, exist_ok=True)
         self.env = {key: value for key, value in os.environ.items()
                     if not key.startswith(("DISPLAY", "WAYLAND_", "PULSE_", "XDG_", "DBUS_", "QT_", "SDL_"))}
-        self.env.update(XDG_RUNTIME_DIR=runtime, HOME=home)
+        self.env.update(XDG_RUNTIME_DIR=self.runtime, HOME=home)
         self.processes = []
 
     def log_path(self, name):
@@ -79,6 +81,15 @@ class Session:
     def stop_all(self):
         for process in reversed(self.processes):
             process.stop()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+    def wait_ready(self, server, condition, what):
+        """Waits for a server to be ready; fails at once if it ends instead."""
+        def ready():
+            if not server.running():
+                raise RuntimeError(f"{server.name} ended with exit code {server.exit_code()}: see {server.log_path}")
+            return condition()
+        wait_until(ready, what, StartTimeout)
 
     def start_x_server(self):
         """Xvfb on the first free display of the suite's range; it writes the
@@ -101,9 +112,9 @@ class Session:
 
     def start_window_manager(self):
         manager = self.start("openbox", ["openbox", "--sm-disable"])
-        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
-                   command_output(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env),
-                   "openbox manages the screen", StartTimeout)
+        self.wait_ready(manager, lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
+                        command_output(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env),
+                        "openbox manages the screen")
         return manager
 
     SinkName = "out"
@@ -113,8 +124,8 @@ class Session:
         server = self.start("pulseaudio", ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
                                            "-L", f"module-null-sink sink_name={self.SinkName}",
                                            "-L", "module-native-protocol-unix"])
-        wait_until(lambda: self.SinkName in command_output(["pactl", "list", "short", "sinks"], self.env),
-                   "the sound server offers its sink", StartTimeout)
+        self.wait_ready(server, lambda: self.SinkName in command_output(["pactl", "list", "short", "sinks"], self.env),
+                        "the sound server offers its sink")
         return server
 
     def start_compositor(self, socket):
@@ -125,5 +136,5 @@ class Session:
                                            "--idle-time=0"])
         self.env["WAYLAND_DISPLAY"] = socket
         socket_path = os.path.join(self.env["XDG_RUNTIME_DIR"], socket)
-        wait_until(lambda: os.path.exists(socket_path), "weston opens its socket", StartTimeout)
+        self.wait_ready(compositor, lambda: os.path.exists(socket_path), "weston opens its socket")
         return compositor

@@ -28,6 +28,12 @@ def is_gun_sight(cursor):
             and cursor.pixel(*GunSightHotspot)[:3] == (255, 0, 0) and green > 20)
 
 
+def is_arrow(cursor):
+    """The pointer's arrow: its hotspot at the tip, in the top-left quarter."""
+    return (not is_gun_sight(cursor) and cursor.hot_x < cursor.width // 2
+            and cursor.hot_y < cursor.height // 2)
+
+
 class WindowManagerTest(XSessionCase):
     def test_frames_front_cursor_and_farewell(self):
         self.start_stack()
@@ -44,7 +50,7 @@ class WindowManagerTest(XSessionCase):
         self.check(lambda: is_gun_sight(self.screen.cursor_image()), "the gun sight over the field")
         menu_xs, menu_y = field.menu_items()
         self.screen.move_pointer(menu_xs[0], menu_y)
-        self.check(lambda: not is_gun_sight(self.screen.cursor_image()), "the arrow over the menu bar")
+        self.check(lambda: is_arrow(self.screen.cursor_image()), "the arrow over the menu bar")
 
         choose(self.check, self.screen, field, 2)
         help_dialog = self.shown_window(game.HelpTitle, "Help shows the help dialog")
@@ -57,6 +63,8 @@ class WindowManagerTest(XSessionCase):
                           "the help dialog's client area")
         self.check(lambda: self.screen.topmost_of([self.main, help_dialog]) == help_dialog,
                    "the help dialog in front")
+        self.screen.move_pointer(*field.point(*FieldPoint))
+        self.check(lambda: is_arrow(self.screen.cursor_image()), "the arrow over the field while help is open")
 
         self.screen.click(*field.point(*FieldPoint))
         self.check(lambda: self.screen.topmost_of([self.main, help_dialog]) == self.main,
