@@ -28,6 +28,10 @@ def start_game(session, program, platform):
     """Starts the program in its own folder, on "xcb" or "wayland"."""
     env = dict(session.env, QT_QPA_PLATFORM=platform)
     env.pop("WAYLAND_DISPLAY" if platform == "xcb" else "DISPLAY", None)
+    if "ASAN_OPTIONS" in env:
+        # Whole stacks in the sanitizer build's leak reports: readable, and what
+        # the suppressions of the system libraries' leaks name.
+        env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
     return session.start("orbidan", [program], env=env, cwd=os.path.dirname(program))
 
 

@@ -95,7 +95,7 @@ class Session:
         """Xvfb on the first free display of the suite's range; it writes the
         display number to a pipe once it accepts clients."""
         for display in range(FirstDisplay, FirstDisplay + DisplayCount):
-            if os.path.exists(f"/tmp/.X{display}-lock"):
+            if os.path.exists(f"/tmp/.X{display}-lock") or os.path.exists(f"/tmp/.X11-unix/X{display}"):
                 continue
             read_end, write_end = os.pipe()
             server = self.start(f"xvfb-{display}", ["Xvfb", f":{display}", "-screen", "0", ScreenSize,

@@ -8,6 +8,8 @@ from dataclasses import dataclass
 
 from servers import command_output
 
+InputTimeout = 30
+
 
 @dataclass(frozen=True)
 class Frame:
@@ -90,18 +92,20 @@ class Screen:
 
     # Input.
 
+    def _xdotool(self, *argv):
+        subprocess.run(["xdotool", *argv], env=self.env, check=True, timeout=InputTimeout)
+
     def click(self, x, y, button=1):
-        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", str(button)],
-                       env=self.env, check=True)
+        self._xdotool("mousemove", str(x), str(y), "click", str(button))
 
     def move_pointer(self, x, y):
-        subprocess.run(["xdotool", "mousemove", str(x), str(y)], env=self.env, check=True)
+        self._xdotool("mousemove", str(x), str(y))
 
     def activate(self, window):
-        subprocess.run(["xdotool", "windowactivate", "--sync", str(window)], env=self.env, check=True)
+        self._xdotool("windowactivate", "--sync", str(window))
 
     def key(self, *keys):
-        subprocess.run(["xdotool", "key", *keys], env=self.env, check=True)
+        self._xdotool("key", *keys)
 
     # Pictures.
 
@@ -111,7 +115,7 @@ class Screen:
         return path
 
     def grab(self, left, top, width, height):
-        """The screen's pixels in a rectangle, as rows of (r, g, b)."""
+        """The screen's pixels in a rectangle."""
         raw = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}",
                               "-depth", "8", "rgb:-"], env=self.env, check=True,
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
@@ -122,6 +126,8 @@ class Screen:
 
 
 class Picture:
+    """Pixels as (r, g, b), row by row."""
+
     def __init__(self, width, height, raw):
         self.width, self.height, self.raw = width, height, raw
 
