@@ -128,6 +128,10 @@ class Session:
                         "the sound server offers its sink")
         return server
 
+    def playing_streams(self):
+        """The streams that clients play to the sound server."""
+        return len(command_output(["pactl", "list", "short", "sink-inputs"], self.env).splitlines())
+
     def start_compositor(self, socket):
         """Weston inside the X server, so that screenshots and xdotool reach it;
         with its debug interface, through which the test lists its windows."""

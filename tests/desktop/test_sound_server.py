@@ -16,6 +16,7 @@ HeardLevel = -50.0      # dB full scale; the null sink's monitor is exact zeros 
 BombLikeness = 0.8      # correlation of the recorded envelope with bomb.wav's
 SoundBackWithin = 5.0   # seconds after the server starts again
 MissionLostWithin = 180  # a mission lost without a shot takes about 45 s
+BricksTakenMeanwhile = 2  # by the raiders while the server is away
 
 FailureCorner = (224, 132)
 FailureOk = (197, 228)  # the middle of "OK" in the failure dialog's client area
@@ -58,11 +59,15 @@ class SoundServerTest(XSessionCase):
         bricks = field.bricks_standing()
         sound_server.stop()
         recorder.stop()
-        self.check(lambda: field.bricks_standing() < bricks, "the raid goes on without the sound server")
+        self.check(lambda: field.bricks_standing() <= bricks - BricksTakenMeanwhile,
+                   "the raid goes on without the sound server")
         self.expect(program.running(), f"the program runs on without the sound server (see {program.log_path})")
 
         restarted = time.monotonic()
         self.session.start_sound_server()
+        self.check(self.session.playing_streams, "the game's stream at the returned server",
+                            4 * SoundBackWithin)
+        print(f"the game's stream {time.monotonic() - restarted:.2f} s after the server started again")
         recorder = self.record("after-the-server-returns")
         back = self.check(lambda: recorder.first_heard(restarted, HeardLevel),
                           "the game heard after the server starts again", 4 * SoundBackWithin)
