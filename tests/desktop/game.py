@@ -9,7 +9,7 @@ import os
 MainTitle = "ORBIDAN v1.1    "
 HelpTitle = "HELP   -   Dravolin"
 FailureTitle = "MISE NEÚSPĚŠNÁ    "
-FarewellTitle = "orbidan"  # the application's title, from the program file's name
+SuccessTitle = "MISE ÚSPĚŠNÁ!!!"
 
 # The playing field (pixels from its top-left corner, under the menu bar).
 FieldWidth, FieldHeight = 480, 304
@@ -24,15 +24,23 @@ MenuBarSearch = 24  # the menu bar's text lies within this many rows above the f
 ExitTimeout = 60
 
 
-def start_game(session, program, platform):
-    """Starts the program in its own folder, on "xcb" or "wayland"."""
+def start_game(session, program, platform, folder=None):
+    """Starts the program on "xcb" or "wayland", in the folder of the sound
+    files: its own unless told."""
     env = dict(session.env, QT_QPA_PLATFORM=platform)
     env.pop("WAYLAND_DISPLAY" if platform == "xcb" else "DISPLAY", None)
     if "ASAN_OPTIONS" in env:
         # Whole stacks in the sanitizer build's leak reports: readable, and what
         # the suppressions of the system libraries' leaks name.
         env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
-    return session.start("orbidan", [program], env=env, cwd=os.path.dirname(program))
+    return session.start("orbidan", [program], env=env, cwd=folder or os.path.dirname(program))
+
+
+def farewell_title(program):
+    """The farewell box's caption, the application's title: the program file's
+    name without its extension, the first letter kept and the rest in lower case."""
+    name = os.path.splitext(os.path.basename(program))[0]
+    return name[:1] + name[1:].lower()
 
 
 def is_ink(rgb):

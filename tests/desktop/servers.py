@@ -23,6 +23,7 @@ class Process:
 
     def __init__(self, name, argv, env, log_path, cwd=None, pass_fds=()):
         self.name = name
+        self.argv = argv
         self.log_path = log_path
         with open(log_path, "ab") as log:
             self.popen = subprocess.Popen(argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL,

@@ -7,7 +7,7 @@ import os
 import time
 import unittest
 
-import game
+import end_dialogs
 from game import choose
 from recording import Recorder, wave_envelope
 from x_session import XSessionCase
@@ -17,21 +17,6 @@ BombLikeness = 0.8      # correlation of the recorded envelope with bomb.wav's
 SoundBackWithin = 5.0   # seconds after the server starts again
 MissionLostWithin = 180  # a mission lost without a shot takes about 45 s
 BricksTakenMeanwhile = 2  # by the raiders while the server is away
-
-FailureCorner = (224, 132)
-FailureOk = (197, 228)  # the middle of "OK" in the failure dialog's client area
-FailureClientWidth = 400
-# The story's boxes (left, top, width; all 20 px high) and the red last line.
-FailureStory = [(8, 8, 400), (8, 32, 389), (8, 56, 454), (8, 80, 420),
-                (8, 104, 3499), (8, 128, 400), (8, 152, 400), (8, 176, 300)]
-FailureLastLine = (24, 248, 340)
-LineHeight = 20
-InkPerLine = 40  # pixels of text in a line of bold 16 px letters, at the least
-
-
-def is_red(rgb):
-    r, g, b = rgb
-    return r > 200 and g < 80 and b < 80
 
 
 class SoundServerTest(XSessionCase):
@@ -77,7 +62,7 @@ class SoundServerTest(XSessionCase):
                     f"the game heard within {SoundBackWithin:g} s after the server starts again"
                     f" (took {back - restarted:.2f} s; {recorder.wave_path})")
 
-        self.check_failure_dialog()
+        self.check_end_dialog(end_dialogs.Failure, MissionLostWithin)
         self.close_through_farewell()
 
     def record(self, name):
@@ -85,24 +70,6 @@ class SoundServerTest(XSessionCase):
         self.addCleanup(recorder.stop)
         self.check(recorder.recording, "parec records the sink's monitor")
         return recorder
-
-    def check_failure_dialog(self):
-        dialog = self.shown_window(game.FailureTitle, "the mission is lost and the failure dialog shows",
-                                   MissionLostWithin)
-        frame = self.check(lambda: self.screen.frame(dialog), "openbox frames the failure dialog")
-        print(f"failure dialog: outer frame at {frame.outer_left},{frame.outer_top}")
-        self.expect_equal((frame.outer_left, frame.outer_top), FailureCorner, "the failure dialog's outer corner")
-        self.check(lambda: self.screen.topmost_of([self.main, dialog]) == dialog,
-                   "the failure dialog in front")
-        client = self.screen.grab(frame.client_left, frame.client_top, frame.client_width, frame.client_height)
-        for number, (left, top, width) in enumerate(FailureStory, start=1):
-            ink = client.count(game.is_ink, left, top, min(width, FailureClientWidth - left), LineHeight)
-            self.expect(ink >= InkPerLine, f"line {number} of the failure story shows ({ink} pixels of text)")
-        left, top, width = FailureLastLine
-        red = client.count(is_red, left, top, width, LineHeight)
-        self.expect(red >= InkPerLine, f"the failure dialog's last line shows in red ({red} red pixels)")
-        self.screen.click(frame.client_left + FailureOk[0], frame.client_top + FailureOk[1])
-        self.check(lambda: not self.screen.viewable(dialog), "\"OK\" closes the failure dialog")
 
 
 if __name__ == "__main__":

@@ -33,7 +33,7 @@ class WaylandTest(DesktopCase):
         self.check(lambda: field.raider_pixels() > 0, "\"Začít misi\" brings the raiders")
 
         choose(self.check, self.screen, field, 0, entry_downs=2)
-        self.check(lambda: wayland.top_level(env, program.pid, game.FarewellTitle),
+        self.check(lambda: wayland.top_level(env, program.pid, game.farewell_title(self.program)),
                    "\"Konec\" shows the farewell box")
         self.expect(program.running(), "the program waits for the farewell box")
         self.screen.key("Return")

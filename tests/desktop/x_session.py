@@ -1,8 +1,11 @@
 """A test of the game on X under openbox, with a PulseAudio server: the steps that
 every such test takes to start the game, find its field and end it."""
 
+import os
+
 import game
 from desktop_case import DefaultTimeout, DesktopCase
+from end_dialogs import InkPerLine, text_pixels
 from game import Field, choose
 
 
@@ -13,9 +16,11 @@ class XSessionCase(DesktopCase):
         self.session.start_window_manager()
         return self.session.start_sound_server()
 
-    def start_game(self):
-        """Starts the program and waits for its framed main window and field."""
-        self.program_process = game.start_game(self.session, self.program, "xcb")
+    def start_game(self, program=None):
+        """Starts the program (or another one built on the game's windows) in
+        the game's folder and waits for its framed main window and field."""
+        self.program_process = game.start_game(self.session, program or self.program, "xcb",
+                                               folder=os.path.dirname(self.program))
         pid = self.program_process.pid
         self.main = self.check(lambda: self.screen.shown_window(pid, game.MainTitle), "the main window shows")
         self.main_frame = self.check(lambda: self.screen.frame(self.main), "openbox frames the main window")
@@ -30,11 +35,29 @@ class XSessionCase(DesktopCase):
         pid = self.program_process.pid
         return self.check(lambda: self.screen.shown_window(pid, title), what, timeout)
 
+    def check_end_dialog(self, dialog, timeout=DefaultTimeout):
+        """The dialog shows in front at its place with every line of its story,
+        and "OK" closes it."""
+        window = self.shown_window(dialog.title, f"the dialog \"{dialog.title.strip()}\" shows", timeout)
+        frame = self.check(lambda: self.screen.frame(window), "openbox frames the dialog")
+        print(f"{dialog.title.strip()}: outer frame at {frame.outer_left},{frame.outer_top}")
+        self.expect_equal((frame.outer_left, frame.outer_top), dialog.outer_corner, "the dialog's outer corner")
+        self.check(lambda: self.screen.topmost_of([self.main, window]) == window, "the dialog in front")
+        client = self.screen.grab(frame.client_left, frame.client_top, frame.client_width, frame.client_height)
+        for number, box in enumerate(dialog.story, start=1):
+            ink = text_pixels(client, dialog, box)
+            self.expect(ink >= InkPerLine, f"line {number} of the story shows ({ink} pixels of text)")
+        last = text_pixels(client, dialog, dialog.last_line, red=dialog.last_line_red)
+        self.expect(last >= InkPerLine, f"the last line shows ({last} pixels of text"
+                                        f"{' in red' if dialog.last_line_red else ''})")
+        self.screen.click(frame.client_left + dialog.ok_middle[0], frame.client_top + dialog.ok_middle[1])
+        self.check(lambda: not self.screen.viewable(window), "\"OK\" closes the dialog")
+
     def close_through_farewell(self):
         """"Konec", then "OK" of the farewell box: the program ends with exit code 0."""
         program = self.program_process
         choose(self.check, self.screen, self.field, 0, entry_downs=2)
-        box = self.shown_window(game.FarewellTitle, "\"Konec\" shows the farewell box")
+        box = self.shown_window(game.farewell_title(program.argv[0]), "\"Konec\" shows the farewell box")
         self.screen.activate(box)
         self.screen.key("Return")
         self.check(lambda: not program.running(), "the farewell box ends the program", game.ExitTimeout)
