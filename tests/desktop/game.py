@@ -2,7 +2,6 @@
 the sound files, on the session's servers, read from the screen's pixels and
 driven with the pointer and the keyboard."""
 
-import functools
 import os
 
 # Texts of the game's windows, exactly as it shows them.
@@ -20,6 +19,8 @@ Aqua = (0, 255, 255)
 BrickGrey = (153, 153, 153)
 RaiderEye = (255, 0, 0)
 MenuBarSearch = 24  # the menu bar's text lies within this many rows above the field
+MenuBarCaptions = ("Hra", "Pauza", "Help")
+CaptionGap = 8  # blank columns between two captions, at the least
 
 ExitTimeout = 60
 
@@ -52,6 +53,7 @@ class Field:
 
     def __init__(self, screen, left, top):
         self.screen, self.left, self.top = screen, left, top
+        self._menu_bar = None
 
     def grab(self):
         return self.screen.grab(self.left, self.top, FieldWidth, FieldHeight)
@@ -70,24 +72,33 @@ class Field:
     def point(self, x, y):
         return self.left + x, self.top + y
 
-    @functools.cache
-    def menu_items(self):
-        """Screen x of the middle of each menu bar caption, and the bar's row:
-        the captions are runs of dark columns just above the field. The tests
-        never pause, so the captions keep their places."""
-        strip = self.screen.grab(self.left, self.top - MenuBarSearch, FieldWidth, MenuBarSearch)
-        inked = [any(is_ink(strip.pixel(x, y)) for y in range(MenuBarSearch)) for x in range(FieldWidth)]
-        runs, start, gap = [], None, 0
-        for x, ink in enumerate(inked + [False] * 8):
-            if ink:
-                start = x if start is None else start
-                gap, end = 0, x
-            elif start is not None:
-                gap += 1
-                if gap >= 8:
-                    runs.append((start + end) // 2)
-                    start = None
-        return [self.left + x for x in runs], self.top - MenuBarSearch // 2
+    def menu_bar(self):
+        """Screen x of the middle of each of the three menu bar captions, and
+        the bar's row, once all three are drawn; None before. The captions are
+        runs of dark columns just above the field. The tests never pause, so the
+        captions keep their places once found."""
+        if self._menu_bar is None:
+            strip = self.screen.grab(self.left, self.top - MenuBarSearch, FieldWidth, MenuBarSearch)
+            inked = [any(is_ink(strip.pixel(x, y)) for y in range(MenuBarSearch)) for x in range(FieldWidth)]
+            middles = [self.left + x for x in ink_runs(inked, CaptionGap)]
+            if len(middles) == len(MenuBarCaptions):
+                self._menu_bar = middles, self.top - MenuBarSearch // 2
+        return self._menu_bar
+
+
+def ink_runs(inked, gap):
+    """The middles of the runs of inked columns that lie more than gap apart."""
+    middles, start, blank, end = [], None, 0, 0
+    for x, ink in enumerate(inked + [False] * gap):
+        if ink:
+            start = x if start is None else start
+            blank, end = 0, x
+        elif start is not None:
+            blank += 1
+            if blank >= gap:
+                middles.append((start + end) // 2)
+                start = None
+    return middles
 
 
 def find_field(screen, left, top, width, height):
@@ -107,9 +118,7 @@ def choose(check, screen, field, item, entry_downs=0):
     """Chooses a menu bar item (0 "Hra", 1 "Pauza", 2 "Help"); for "Hra" also an
     entry of its list, reached with the arrow key (1 "Začít misi", 2 "Konec")
     once check() has seen the list open over the field."""
-    xs, y = field.menu_items()
-    if len(xs) != 3:
-        raise AssertionError(f"the menu bar shows {len(xs)} captions, expected 3")
+    xs, y = check(field.menu_bar, "the menu bar shows its three captions")
     if not entry_downs:
         screen.click(xs[item], y)
         return

@@ -48,7 +48,7 @@ class WindowManagerTest(XSessionCase):
 
         self.screen.move_pointer(*field.point(*FieldPoint))
         self.check(lambda: is_gun_sight(self.screen.cursor_image()), "the gun sight over the field")
-        menu_xs, menu_y = field.menu_items()
+        menu_xs, menu_y = self.check(field.menu_bar, "the menu bar shows its three captions")
         self.screen.move_pointer(menu_xs[0], menu_y)
         self.check(lambda: is_arrow(self.screen.cursor_image()), "the arrow over the menu bar")
 
