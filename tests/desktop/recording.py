@@ -1,5 +1,6 @@
 """What the sound server plays: the null sink's monitor recorded with parec, kept
-as the peak level of every 10 ms block with the time at which the block arrived."""
+as the peak level and the power of every 10 ms block with the time at which the
+block arrived."""
 
 import array
 import math
@@ -25,6 +26,13 @@ def block_peaks(samples, block):
             for i in range(0, len(samples) - block + 1, block)]
 
 
+def block_powers(samples, block):
+    """The mean square of each block, relative to full scale: the envelope in
+    which a loud effect stands out of the music most."""
+    return [sum(x * x for x in samples[i:i + block]) / (block * FullScale * FullScale)
+            for i in range(0, len(samples) - block + 1, block)]
+
+
 class Recorder:
     """Records the sink's monitor from now until the sound server goes or stop()."""
 
@@ -32,6 +40,7 @@ class Recorder:
         self.wave_path = wave_path
         self.times = []   # arrival of each block, monotonic seconds
         self.peaks = []   # peak of each block, in dB full scale
+        self.powers = []  # mean square of each block, relative to full scale
         self.frames = bytearray()
         self.lock = threading.Lock()
         self.parec = subprocess.Popen(["parec", f"--device={sink}.monitor", "--format=s16le", f"--rate={Rate}",
@@ -50,6 +59,7 @@ class Recorder:
             with self.lock:
                 self.times.append(time.monotonic())
                 self.peaks.append(decibels(block_peaks(samples, len(samples))[0]))
+                self.powers.append(block_powers(samples, len(samples))[0])
                 self.frames += data
 
     def stop(self):
@@ -84,13 +94,13 @@ class Recorder:
         return max((p for _t, p in self.blocks(since, until)), default=Silence)
 
     def find(self, envelope, since, until):
-        """Where a sound with this envelope (peaks of 10 ms blocks, linear) plays:
-        (correlation, start time) of the best match of the envelope's shape."""
-        blocks = self.blocks(since, until)
-        levels = [10 ** (p / 20) for _t, p in blocks]
+        """Where a sound with this power envelope plays: (correlation, start
+        time) of the best match of the envelope's shape."""
+        with self.lock:
+            blocks = [(t, power) for t, power in zip(self.times, self.powers) if since <= t <= until]
         best = (-1.0, None)
-        for start in range(0, len(levels) - len(envelope) + 1):
-            r = correlation(levels[start:start + len(envelope)], envelope)
+        for start in range(0, len(blocks) - len(envelope) + 1):
+            r = correlation([power for _t, power in blocks[start:start + len(envelope)]], envelope)
             if r > best[0]:
                 best = (r, blocks[start][0])
         return best
@@ -106,10 +116,10 @@ def correlation(xs, ys):
 
 
 def wave_envelope(path):
-    """The peaks of a wave file's 10 ms blocks, relative to full scale."""
+    """The power of a wave file's 10 ms blocks, relative to full scale."""
     with wave.open(path, "rb") as f:
         if f.getsampwidth() != 2:
             raise ValueError(f"{path}: only 16-bit wave files are measured")
         samples = array.array("h", f.readframes(f.getnframes()))
         block = int(f.getframerate() * BlockSeconds) * f.getnchannels()
-    return [peak / FullScale for peak in block_peaks(samples, block)]
+    return block_powers(samples, block)
