@@ -15,7 +15,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   libbenchmark-dev libx11-dev time xdotool
   clang libclang-rt-14-dev
-  python3 openbox pulseaudio pulseaudio-utils x11-utils weston qt6-wayland imagemagick libxfixes3
+  openbox x11-utils weston qt6-wayland imagemagick libxfixes3
 )
 
 missing=()
