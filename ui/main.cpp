@@ -1,9 +1,32 @@
 #include <QApplication>
+#include <cstdio>
 
+#include "CommandLine.h"
 #include "Program.h"
+#include "WindowScale.h"
 
+namespace {
+
+QStringList ArgumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+}  // namespace
+
+// The command line is read before anything opens: --help, --version and a
+// wrong command line end here, without a window or the sound device.
 int main(int argc, char** argv)
 {
+    using namespace orbidan::ui;
+    const StartRequest request = ReadCommandLine(ArgumentsOf(argc, argv));
+    std::fputs(request.Output.toLocal8Bit().constData(), stdout);
+    std::fputs(request.Errors.toLocal8Bit().constData(), stderr);
+    if (request.ExitCode) return *request.ExitCode;
+
+    ScaleWindows(request.Scale);
     QApplication application(argc, argv);
-    return orbidan::ui::RunProgram();
+    return RunProgram();
 }
