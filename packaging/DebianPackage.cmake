@@ -1,12 +1,9 @@
 # The Debian package built by `make package` (CPack). Libraries the program
 # links are found by dpkg-shlibdeps; the ones loaded only at run time are named.
-set(ORBIDAN_MAINTAINER "The ORBIDAN developers" CACHE STRING
-    "Maintainer field of the Debian package, e.g. \"Name <address>\"")
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orbidan)
 set(CPACK_PACKAGE_VENDOR "The ORBIDAN developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shoot the raiders before they carry off your wall")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_CURRENT_SOURCE_DIR}/description.txt)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -21,5 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SoundFont the music is played with and the font of the labels.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libfluidsynth3, timgm6mb-soundfont, fonts-liberation2")
+# The Wayland platform plugin, so that a Wayland session runs the game natively.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)
