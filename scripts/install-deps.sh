@@ -12,7 +12,8 @@ packages=(
   googletest libgtest-dev
   fonts-liberation2
   xvfb xauth
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
+  x11-utils imagemagick
   libbenchmark-dev libx11-dev time xdotool
   clang libclang-rt-14-dev
   openbox x11-utils weston qt6-wayland imagemagick libxfixes3

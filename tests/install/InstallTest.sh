@@ -1,31 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop sees:
-# the layout, the desktop entry, the metainfo, the icons, and that the
-# installed command started from any folder runs the game in its data folder.
+# the layout, the desktop entry, the metainfo, the icons, the manual page, and
+# that the installed command started from any folder runs the game in its data
+# folder.
 # Usage: InstallTest.sh <build dir>
-set -uo pipefail
+source "$(dirname "$0")/InstallSupport.sh"
 
-build_dir=$1
-app_id=cz.orbidan.Orbidan
 icon_sizes=(32 48 64 128 256)
-sound_files=(bomb.wav bomb2.wav poison.wav gas.wav victory.wav
-             symphony.mid t2.mid mash.mid lambada.mid)
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-scratch=$(mktemp -d)
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-prefix=$scratch/prefix
-launcher=$prefix/bin/orbidan
-program=$prefix/libexec/orbidan/orbidan
-data_dir=$prefix/share/games/orbidan
 desktop_entry=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 
@@ -37,14 +18,16 @@ png_size() {
 }
 
 check_layout() {
-  [ -x "$launcher" ] || fail "launcher bin/orbidan is not an executable"
+  [ -x "$launcher" ] || fail "launcher games/orbidan is not an executable"
   [ -x "$program" ] || fail "program libexec/orbidan/orbidan is not an executable"
   [ "$(head -c4 "$program" | od -An -c | tr -d ' ')" = '177ELF' ] ||
     fail "libexec/orbidan/orbidan is not the compiled program"
   for f in "${sound_files[@]}"; do expect_file "$data_dir/$f"; done
   expect_file "$desktop_entry"
   expect_file "$metainfo"
-  expect_file "$prefix/share/doc/orbidan/copyright"
+  expect_file "$manual_page"
+  expect_file "$doc_dir/copyright"
+  expect_file "$doc_dir/changelog.gz"
   for s in "${icon_sizes[@]}"; do
     local icon=$prefix/share/icons/hicolor/${s}x${s}/apps/$app_id.png
     expect_file "$icon"
@@ -63,6 +46,20 @@ check_metadata() {
     fail "metainfo does not launch $app_id.desktop"
 }
 
+# The page renders without a warning, and covers the options, the nine sound
+# files, the environment and the exit status.
+check_manual_page() {
+  MANWIDTH=80 man --warnings -l "$manual_page" >"$scratch/manual.txt" 2>"$scratch/manual.log" ||
+    fail "man cannot render the manual page"
+  [ -s "$scratch/manual.log" ] && { cat "$scratch/manual.log"; fail "man warns about the manual page"; }
+  local topic
+  for topic in --help --version '--scale N' QT_SCALE_FACTOR SDL_AUDIODRIVER 'EXIT STATUS' \
+               /usr/games/orbidan /usr/share/games/orbidan/ "${sound_files[@]}"; do
+    grep -qF -- "$topic" "$scratch/manual.txt" || fail "the manual page does not mention $topic"
+  done
+  awk 'length > 80 { exit 1 }' "$scratch/manual.txt" || fail "the manual page runs past 80 columns"
+}
+
 # Starts the game through the given command from an empty folder and checks,
 # once the launcher has handed over to the program, where the program runs.
 check_start() {
@@ -71,17 +68,13 @@ check_start() {
   (cd "$elsewhere" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy exec "$command") \
     >"$scratch/game.log" 2>&1 &
   game_pid=$!
-  local waited=0
-  until [ "$(readlink "/proc/$game_pid/exe")" = "$(readlink -f "$program")" ]; do
-    if ! kill -0 "$game_pid" 2>/dev/null || [ $waited -ge 200 ]; then
-      cat "$scratch/game.log"
-      fail "$how: the launcher did not start the installed program"
-      game_pid=
-      return
-    fi
-    sleep 0.1
-    waited=$((waited + 1))
-  done
+  if ! wait_until 200 bash -c "[ \"\$(readlink /proc/$game_pid/exe)\" = \"$(readlink -f "$program")\" ]"; then
+    cat "$scratch/game.log"
+    fail "$how: the launcher did not start the installed program"
+    kill -KILL "$game_pid" 2>/dev/null
+    game_pid=
+    return
+  fi
   [ "$(readlink "/proc/$game_pid/cwd")" = "$(readlink -f "$data_dir")" ] ||
     fail "$how: the game runs in $(readlink "/proc/$game_pid/cwd"), not in its data folder"
   sleep 3
@@ -89,25 +82,11 @@ check_start() {
   stop_game
 }
 
-stop_game() {
-  kill -TERM "$game_pid" 2>/dev/null
-  local waited=0
-  while kill -0 "$game_pid" 2>/dev/null && [ $waited -lt 50 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  kill -KILL "$game_pid" 2>/dev/null
-  wait "$game_pid" 2>/dev/null
-  game_pid=
-}
-
-cmake --install "$build_dir" --prefix "$prefix" >"$scratch/install.log" ||
-  { cat "$scratch/install.log"; echo "FAIL: cmake --install"; exit 1; }
+install_game
 check_layout
 check_metadata
+check_manual_page
 check_start "launcher" "$launcher"
 ln -s "$launcher" "$scratch/orbidan-link"
 check_start "link to the launcher" "$scratch/orbidan-link"
-
-[ $failures -eq 0 ] && echo "installed layout, metadata and start are fine"
-exit $((failures > 0))
+finish "installed layout, metadata, manual page and start are fine"

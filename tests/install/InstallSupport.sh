@@ -1,0 +1,68 @@
+# What the install tests share, sourced by each: a scratch folder removed at
+# the end, failures counted, the build installed into a temporary prefix, and
+# starting and stopping the installed game and an X server of its own.
+# shellcheck shell=bash
+set -uo pipefail
+
+build_dir=$1
+app_id=cz.orbidan.Orbidan
+game_title='ORBIDAN v1.1    '
+sound_files=(bomb.wav bomb2.wav poison.wav gas.wav victory.wav
+             symphony.mid t2.mid mash.mid lambada.mid)
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+scratch=$(mktemp -d)
+game_pid=
+xvfb_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+prefix=$scratch/prefix
+launcher=$prefix/games/orbidan
+program=$prefix/libexec/orbidan/orbidan
+data_dir=$prefix/share/games/orbidan
+manual_page=$prefix/share/man/man6/orbidan.6.gz
+doc_dir=$prefix/share/doc/orbidan
+
+install_game() {
+  cmake --install "$build_dir" --prefix "$prefix" >"$scratch/install.log" ||
+    { cat "$scratch/install.log"; echo "FAIL: cmake --install"; exit 1; }
+}
+
+# Runs "$@" every tenth of a second until it succeeds, for at most $1 tenths.
+wait_until() {
+  local tenths=$1 waited=0
+  shift
+  until "$@"; do
+    [ $waited -ge "$tenths" ] && return 1
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+}
+
+# An X server of its own, on a display number it picks itself, 1280 x 800.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+  xvfb_pid=$!
+  wait_until 100 test -s "$scratch/display" || { cat "$scratch/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
+  export DISPLAY=":$(cat "$scratch/display")"
+}
+
+stop_game() {
+  kill -TERM "$game_pid" 2>/dev/null
+  wait_until 50 bash -c "! kill -0 $game_pid 2>/dev/null"
+  kill -KILL "$game_pid" 2>/dev/null
+  wait "$game_pid" 2>/dev/null
+  game_pid=
+}
+
+finish() {
+  [ $failures -eq 0 ] && echo "$1"
+  exit $((failures > 0))
+}
