@@ -52,6 +52,8 @@ start_display() {
   xvfb_pid=$!
   wait_until 100 test -s "$scratch/display" || { cat "$scratch/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
   export DISPLAY=":$(cat "$scratch/display")"
+  export XDG_RUNTIME_DIR=$scratch/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
 stop_game() {

@@ -50,6 +50,8 @@ game_window() {
   xdotool search --onlyvisible --name "^$game_title\$" 2>/dev/null | head -n1
 }
 
+window_shown() { [ -n "$(game_window)" ]; }
+
 # One line of xwininfo's report about the window, as a number.
 window_fact() {
   xwininfo -id "$1" | sed -n "s/^ *$2: *//p"
@@ -91,7 +93,7 @@ check_playing_case() {
   # shellcheck disable=SC2086 # the arguments are split on purpose
   SDL_AUDIODRIVER=dummy "$launcher" $arguments >"$scratch/game.log" 2>&1 &
   game_pid=$!
-  if ! wait_until 300 test -n "$(game_window)"; then
+  if ! wait_until 300 window_shown; then
     cat "$scratch/game.log"; fail "$name: no window"; stop_game; return
   fi
   window=$(game_window)
