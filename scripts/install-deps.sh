@@ -13,10 +13,9 @@ packages=(
   fonts-liberation2
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
-  x11-utils imagemagick
   libbenchmark-dev libx11-dev time xdotool
   clang libclang-rt-14-dev
-  openbox x11-utils weston qt6-wayland imagemagick libxfixes3
+  x11-utils imagemagick openbox weston qt6-wayland libxfixes3
 )
 
 missing=()
