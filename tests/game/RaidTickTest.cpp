@@ -65,6 +65,64 @@ TEST_F(RaidTick, SecondMissionContinuesTheDraw)
     EXPECT_TRUE(View.Pictures[Image45].Shown);
 }
 
+// Both slots free at one tick: slot B compares its draw with the column that
+// slot A has drawn a moment before, at this very tick.
+struct PlacementCase {
+    const char* Name;
+    int DrawsBefore;         // draws of the run already made: 0, 0, 8, 2, 2, 6, ...
+    std::uint8_t ColumnA;    // last draws before the tick
+    std::uint8_t ColumnB;
+    int PlacedA;             // column the raider stands on after the tick; -1 for none
+    int PlacedB;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.Name; }
+
+class BothSlotsDraw : public GameFixture, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(BothSlotsDraw, SlotBComparesWithTheColumnSlotADrewAtThisTick)
+{
+    const PlacementCase& c = GetParam();
+    StartFirstMission();
+    for (int i = 0; i < c.DrawsBefore; ++i) Draw.RandomBelow(WallColumns);
+    State.ColumnA = c.ColumnA;
+    State.ColumnB = c.ColumnB;
+
+    Tick();
+
+    const struct {
+        int Placed;
+        int Image;
+        std::uint8_t Free;
+    } slots[] = {{c.PlacedA, Image44, State.FreeA}, {c.PlacedB, Image45, State.FreeB}};
+    for (const auto& slot : slots) {
+        SCOPED_TRACE(slot.Image);
+        EXPECT_EQ(View.Pictures[slot.Image].Shown, slot.Placed >= 0);
+        EXPECT_EQ(slot.Free, slot.Placed >= 0 ? 0 : 1);
+        if (slot.Placed >= 0) {
+            EXPECT_EQ(View.Pictures[slot.Image].Left, RaiderLeft(slot.Placed));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, BothSlotsDraw,
+    ::testing::Values(PlacementCase{"BothDrawTheSameColumn", 0, 7, 5, 0, -1},
+                      PlacementCase{"BDrawsTheColumnALeftAtThisTick", 2, 2, 5, 8, 2},
+                      PlacementCase{"ADrawThatPlacedNothingStillBlocksB", 3, 7, 2, -1, -1}),
+    [](const ::testing::TestParamInfo<PlacementCase>& param) { return std::string(param.param.Name); });
+
+TEST_F(RaidTick, RaidersNeverStandInOneColumnThroughALostMission)
+{
+    StartFirstMission();
+    while (State.MissionActive == 1) {
+        Tick();
+        if (View.Pictures[Image44].Shown && View.Pictures[Image45].Shown) {
+            ASSERT_NE(View.Pictures[Image44].Left, View.Pictures[Image45].Left) << "both raiders on one brick";
+        }
+    }
+}
+
 TEST_F(RaidTick, RaiderStandsOnTheTopMostBrickLeft)
 {
     StartFirstMission();
@@ -144,20 +202,32 @@ TEST_F(RaidTick, CountdownPastTheNewDelayWrapsBeforeItCaptures)
 
 struct WaitingCaptureCase {
     bool CellStands;
+    int OtherCellsTaken;      // taken from the wall's last index down, at most 37
+    std::uint8_t LostBefore;  // as the previous tick counted
     std::uint8_t LostAfter;
 };
 
+void PrintTo(const WaitingCaptureCase& c, std::ostream* out)
+{
+    *out << (c.CellStands ? "cell stands, " : "cell taken, ") << c.OtherCellsTaken << " others taken, lost "
+         << int{c.LostBefore} << " -> " << int{c.LostAfter};
+}
+
 class WaitingSlotCapture : public GameFixture, public ::testing::WithParamInterface<WaitingCaptureCase> {};
 
+// Taking a cell that is already empty loses no brick: the tick recounts the wall.
 TEST_P(WaitingSlotCapture, TakesTheCellOfItsLastDrawAndLevel)
 {
+    const WaitingCaptureCase& c = GetParam();
     StartFirstMission();
     ParkB(0);  // the next draw of A (0) falls on B's column and places nothing
     State.FreeA = 1;
     State.LevelA = 2;
     State.CountdownA = 34;
-    State.Wall[WallIndex(0, 2)] = GetParam().CellStands ? 1 : 0;
-    View.Pictures[BrickImage(0, 2)].Shown = GetParam().CellStands;
+    State.Wall[WallIndex(0, 2)] = c.CellStands ? 1 : 0;
+    View.Pictures[BrickImage(0, 2)].Shown = c.CellStands;
+    for (int i = 0; i < c.OtherCellsTaken; ++i) State.Wall[WallCells - 1 - i] = 0;
+    State.LostBricks = c.LostBefore;
     View.Take();
 
     Tick();
@@ -169,11 +239,17 @@ TEST_P(WaitingSlotCapture, TakesTheCellOfItsLastDrawAndLevel)
     EXPECT_TRUE(Contains(View.Log, "hide 44"));
     EXPECT_TRUE(Contains(View.Log, "hide 46"));
     EXPECT_EQ(State.FreeA, 1);
-    EXPECT_EQ(State.LostBricks, GetParam().LostAfter);
+    EXPECT_EQ(State.LostBricks, c.LostAfter);
+    EXPECT_EQ(View.Label2, BricksCaption(WallCells - c.LostAfter));
+
+    Tick();
+    EXPECT_EQ(State.MissionActive, c.LostAfter < 39 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cell, WaitingSlotCapture,
-                         ::testing::Values(WaitingCaptureCase{true, 1}, WaitingCaptureCase{false, 1}));
+                         ::testing::Values(WaitingCaptureCase{true, 0, 0, 1}, WaitingCaptureCase{false, 0, 0, 1},
+                                           WaitingCaptureCase{false, 0, 1, 1}, WaitingCaptureCase{true, 37, 37, 38},
+                                           WaitingCaptureCase{false, 37, 38, 38}));
 
 TEST_F(RaidTick, CaptureDuringABlast)
 {
@@ -229,6 +305,24 @@ TEST_F(RaidTick, LossSequenceAtThirtyNineAndForty)
         EXPECT_FALSE(View.Timer1);
         EXPECT_FALSE(View.Timer2);
     }
+}
+
+TEST_F(RaidTick, LosingTickPlacesItsRaiderBeforeTheLoss)
+{
+    StartFirstMission();
+    ParkB(9);
+    for (int i = 0; i < 39; ++i) State.Wall[i] = 0;
+    State.Wall[WallIndex(0, 3)] = 1;  // A's next draw, column 0, finds its bottom brick
+    State.Wall[WallIndex(9, 3)] = 0;
+    State.LostBricks = 39;
+
+    Tick();
+
+    const Ops ops = View.Take();
+    ASSERT_GE(ops.size(), 4u);
+    EXPECT_EQ(Ops(ops.begin(), ops.begin() + 4), (Ops{"left 44 0", "top 44 162", "show 44", "disable Timer1"}));
+    EXPECT_TRUE(View.Pictures[Image44].Shown);  // left standing after the loss
+    EXPECT_EQ(State.MissionActive, 0);
 }
 
 TEST_F(RaidTick, LosingTickStillTakesTheLastBrick)
