@@ -1,6 +1,8 @@
-// The menu commands in every situation of the main window, and the help
-// dialog's close that ends the help situations.
+// The menu commands in every situation of the main window, the help
+// dialog's close that ends the help situations, and where their changes fall
+// beside the effects they wait for.
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <functional>
 
@@ -77,6 +79,15 @@ const CommandCase CommandCases[] = {
     {"close help after a lost mission", {Start, Lose, Help}, CloseHelp, {0, 0, false, "Pauza", false, false, 1}},
 };
 
+// A case's name as a test name: letters and digits, the rest underscores.
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& param)
+{
+    std::string name = param.param.Name;
+    for (char& c : name) if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
 class CommandTest : public ProgramTest, public ::testing::WithParamInterface<CommandCase> {};
 
 void ExpectSituation(ProgramWindows& windows, const Situation& expected)
@@ -103,11 +114,116 @@ TEST_P(CommandTest, LeadsToTheSituationOfTheTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, CommandTest, ::testing::ValuesIn(CommandCases),
-                         [](const ::testing::TestParamInfo<CommandCase>& param) {
-                             std::string name = param.param.Name;
-                             for (char& c : name) if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         CaseName<CommandCase>);
+
+namespace {
+
+// The moment at which an element first receives an event of one type, on a
+// clock that the caller starts.
+class FirstEvent : public QObject {
+public:
+    FirstEvent(QObject* watched, QEvent::Type type, const QElapsedTimer& clock) : type_(type), clock_(clock)
+    {
+        watched->installEventFilter(this);
+    }
+
+    qint64 At() const { return at_; }  // ms on the clock; -1 before the event
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_ && at_ < 0) at_ = clock_.elapsed();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    const QElapsedTimer& clock_;
+    qint64 at_ = -1;
+};
+
+// A waited-for effect holds the program, so what a command changes after it
+// changes no sooner than most of the sound's length after the command began,
+// and what it changes before it changes at least that long before the command
+// returns.
+constexpr std::chrono::milliseconds LongEffect{1500};
+constexpr qint64 MostOfLongEffect = 1000;  // the silent output runs a little fast
+
+enum class Comes { BeforeTheEffect, AfterTheEffect };
+
+struct EffectOrderCase {
+    const char* Name;
+    std::vector<Step> Arrange;
+    const char* Effect;
+    Step Command;
+    std::function<QObject*(ProgramWindows&)> Watched;
+    QEvent::Type Change;
+    Comes When;
+};
+
+void PrintTo(const EffectOrderCase& c, std::ostream* out) { *out << c.Name; }
+
+QObject* FirstTakenBrick(ProgramWindows& w)
+{
+    for (int brick = 0; brick < 40; ++brick) {
+        if (!w.Form1.Image[brick]->isVisible()) return w.Form1.Image[brick];
+    }
+    return nullptr;
+}
+
+QObject* PauseCommand(ProgramWindows& w) { return w.Form1.Pause1; }
+QObject* Banner(ProgramWindows& w) { return w.Form1.Label3; }
+QObject* Field(ProgramWindows& w) { return w.Form1.Face; }
+QObject* HelpDialog(ProgramWindows& w) { return &w.Form2; }
+
+const EffectOrderCase EffectOrderCases[] = {
+    {"start shows the taken bricks after bomb", {Start, Lose}, "bomb.wav", Start, FirstTakenBrick, QEvent::Show,
+     Comes::AfterTheEffect},
+    {"pause changes its caption after gas", {Start}, "gas.wav", Pause, PauseCommand, QEvent::ActionChanged,
+     Comes::AfterTheEffect},
+    {"pause shows the banner after gas", {Start}, "gas.wav", Pause, Banner, QEvent::Show, Comes::AfterTheEffect},
+    {"resume changes its caption after gas", {Start, Pause}, "gas.wav", Pause, PauseCommand, QEvent::ActionChanged,
+     Comes::AfterTheEffect},
+    {"resume hides the banner after gas", {Start, Pause}, "gas.wav", Pause, Banner, QEvent::Hide,
+     Comes::AfterTheEffect},
+    {"help selects the arrow before poison", {Start}, "poison.wav", Help, Field, QEvent::CursorChange,
+     Comes::BeforeTheEffect},
+    {"help shows its dialog after poison", {Start}, "poison.wav", Help, HelpDialog, QEvent::Show,
+     Comes::AfterTheEffect},
+    {"closing help hides it after bomb", {Start, Help}, "bomb.wav", CloseHelp, HelpDialog, QEvent::Hide,
+     Comes::AfterTheEffect},
+    {"closing help brings the gun sight after bomb", {Start, Help}, "bomb.wav", CloseHelp, Field,
+     QEvent::CursorChange, Comes::AfterTheEffect},
+};
+
+class EffectOrderTest : public ProgramTest, public ::testing::WithParamInterface<EffectOrderCase> {};
+
+}  // namespace
+
+TEST_P(EffectOrderTest, ChangeComesOnItsSideOfTheSound)
+{
+    const EffectOrderCase& c = GetParam();
+    BoxAnswerer answerer;
+    for (const auto& step : c.Arrange) step(*windows);
+    soundfiles::WriteWave(PathOf(c.Effect), LongEffect);
+    QElapsedTimer clock;
+    clock.start();
+    const FirstEvent change(c.Watched(*windows), c.Change, clock);
+
+    c.Command(*windows);
+    const qint64 done = clock.elapsed();
+
+    ASSERT_GE(change.At(), 0) << "the command did not make the change";
+    if (c.When == Comes::AfterTheEffect)
+        EXPECT_GE(change.At(), MostOfLongEffect) << "changed " << change.At() << " ms after the command began";
+    else
+        EXPECT_GE(done - change.At(), MostOfLongEffect)
+            << "changed " << done - change.At() << " ms before the command returned";
+    EXPECT_TRUE(answerer.Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, EffectOrderTest, ::testing::ValuesIn(EffectOrderCases),
+                         CaseName<EffectOrderCase>);
 
 TEST_F(ProgramTest, StartResetsTheFieldAndKeepsTheTrack)
 {
