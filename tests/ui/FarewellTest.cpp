@@ -15,16 +15,17 @@ namespace {
 struct ClosePath {
     const char* Name;
     std::function<void(ProgramWindows&)> Close;
+    Qt::CursorShape Cursor;  // over the box: the program-wide one
 };
 
 const ClosePath ClosePaths[] = {
-    {"Konec", [](ProgramWindows& w) { w.Form1.Konec1->trigger(); }},
-    {"close box", [](ProgramWindows& w) { CloseFromWindowSystem(w.Form1); }},
-    {"close from code", [](ProgramWindows& w) { w.Form1.close(); }},
+    {"Konec", [](ProgramWindows& w) { w.Form1.Konec1->trigger(); }, Qt::BitmapCursor},
+    {"close box", [](ProgramWindows& w) { CloseFromWindowSystem(w.Form1); }, Qt::BitmapCursor},
+    {"close from code", [](ProgramWindows& w) { w.Form1.close(); }, Qt::BitmapCursor},
     {"close with the help dialog open", [](ProgramWindows& w) {
          w.Form1.Help1->trigger();
          w.Form1.close();
-     }},
+     }, Qt::ArrowCursor},
 };
 
 class FarewellTest : public ProgramTest, public ::testing::WithParamInterface<ClosePath> {};
@@ -60,6 +61,7 @@ TEST_P(FarewellTest, ShowsTheBoxOnceAndEndsWithCode0)
     EXPECT_EQ(RunUntilClosed([&] { GetParam().Close(*windows); }), 0);
     ASSERT_EQ(answerer.Boxes().size(), 1u);
     ExpectFarewell(answerer.Boxes().front());
+    EXPECT_EQ(answerer.Boxes().front().Cursor, GetParam().Cursor);
     EXPECT_FALSE(form->isVisible());
 }
 
