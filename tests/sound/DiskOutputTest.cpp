@@ -62,7 +62,42 @@ struct Output {
         const std::size_t last = LastFrameAbove(level);
         return last > first ? static_cast<double>(last - first) / kFramesPerSecond : 0.0;
     }
+
+    Output Frames(std::size_t from, std::size_t to) const
+    {
+        const auto begin = Samples.begin() + static_cast<std::ptrdiff_t>(from * kChannels);
+        return Output{std::vector<std::int16_t>(begin, begin + static_cast<std::ptrdiff_t>((to - from) * kChannels))};
+    }
+
+    // The quietest of the slices of the given frames, each a tenth of a second long.
+    int LeastSlicePeak(std::size_t from, std::size_t to) const
+    {
+        constexpr std::size_t slice = kFramesPerSecond / 10;
+        int least = Frames(from, std::min(to, from + slice)).Peak();
+        for (std::size_t at = from + slice; at + slice <= to; at += slice) {
+            least = std::min(least, Frames(at, at + slice).Peak());
+        }
+        return least;
+    }
 };
+
+// The frame that the output has reached, as counted by the audio clock.
+std::size_t FrameNow()
+{
+    return static_cast<std::size_t>(AudioClock::Milliseconds() * kFramesPerSecond / 1000);
+}
+
+// Frames that a change takes to reach the output: one buffer.
+constexpr std::size_t kBufferFrames = 1024;
+
+// Waits, within a generous bound, until the output holds the given frame.
+void WaitForFrame(std::size_t frame)
+{
+    const Uint64 deadline = SDL_GetTicks64() + 10000;
+    while (FrameNow() < frame + kBufferFrames && SDL_GetTicks64() < deadline) {
+        SDL_Delay(5);
+    }
+}
 
 enum class Pace { RealTime, AsFastAsPossible };
 
@@ -150,7 +185,6 @@ TEST_F(DiskOutputTest, StoppedTrackFallsSilentAndSoundsAgainOnPlay)
     test::WriteFile("symphony.mid", test::OneNoteMidi(20000));
     std::size_t stoppedFrom = 0;
     std::size_t stoppedTo = 0;
-    const auto frameNow = [] { return static_cast<std::size_t>(AudioClock::Milliseconds() * kFramesPerSecond / 1000); };
     const Output output = Render(
         [&] {
             MediaPlayer player;
@@ -158,22 +192,45 @@ TEST_F(DiskOutputTest, StoppedTrackFallsSilentAndSoundsAgainOnPlay)
             player.Play();
             SDL_Delay(300);
             player.Stop();
-            stoppedFrom = frameNow();
+            stoppedFrom = FrameNow();
             SDL_Delay(300);
-            stoppedTo = frameNow();
+            stoppedTo = FrameNow();
             player.Play();
             SDL_Delay(300);
         },
         Pace::RealTime);
-    const auto frames = [&output](std::size_t from, std::size_t to) {
-        const auto begin = output.Samples.begin() + static_cast<std::ptrdiff_t>(from * kChannels);
-        return Output{std::vector<std::int16_t>(begin, begin + static_cast<std::ptrdiff_t>((to - from) * kChannels))};
-    };
-    const std::size_t buffer = 1024;
-    ASSERT_GE(output.Frames(), stoppedTo + 2 * buffer);
-    EXPECT_GT(frames(0, stoppedFrom).Peak(), kFaintlyAudible);
-    EXPECT_EQ(frames(stoppedFrom + buffer, stoppedTo).Peak(), 0);
-    EXPECT_GT(frames(stoppedTo + buffer, output.Frames()).Peak(), kFaintlyAudible);
+    ASSERT_GE(output.Frames(), stoppedTo + 2 * kBufferFrames);
+    EXPECT_GT(output.Frames(0, stoppedFrom).Peak(), kFaintlyAudible);
+    EXPECT_EQ(output.Frames(stoppedFrom + kBufferFrames, stoppedTo).Peak(), 0);
+    EXPECT_GT(output.Frames(stoppedTo + kBufferFrames, output.Frames()).Peak(), kFaintlyAudible);
+}
+
+// The music plays on its own and goes on under every effect, waited for or not.
+TEST_F(DiskOutputTest, MusicGoesOnUnderAnEffect)
+{
+    test::WriteFile("symphony.mid", test::OneNoteMidi(20000));
+    test::WriteFile("gas.wav", test::ToneWave(1.0, 0.0));  // silent, so that all one hears is the music
+    for (const bool wait : {true, false}) {
+        SCOPED_TRACE(wait ? "waited for" : "not waited for");
+        std::size_t effectFrom = 0;
+        std::size_t effectTo = 0;
+        const Output output = Render(
+            [&] {
+                MediaPlayer player;
+                player.Open();
+                player.Play();
+                SDL_Delay(300);
+                effectFrom = FrameNow();
+                PlayEffect("gas.wav", wait);
+                if (!wait) SDL_Delay(1000);
+                effectTo = FrameNow();
+                WaitForFrame(effectTo + kFramesPerSecond / 3);
+            },
+            Pace::RealTime);
+        ASSERT_GE(output.Frames(), effectTo + 2 * kBufferFrames);
+        EXPECT_GT(output.LeastSlicePeak(effectFrom + kBufferFrames, effectTo + kBufferFrames), kFaintlyAudible);
+        EXPECT_GT(output.LeastSlicePeak(effectTo + kBufferFrames, output.Frames()), kFaintlyAudible);
+    }
 }
 
 // The nine files the game ships, with the length each should sound for.

@@ -113,19 +113,22 @@ Bytes MidiFileBytes(std::uint16_t format, std::uint16_t division, const std::vec
     return file;
 }
 
-Bytes OneNoteMidi(std::uint32_t lengthMs)
+Bytes OneNoteMidi(std::uint32_t lengthMs, std::uint32_t restMs)
 {
     // 500 ticks per quarter at 500000 microseconds per quarter: a tick is 1 ms.
+    const auto delta = [](std::uint32_t ms) {
+        return Bytes{static_cast<std::uint8_t>(0x80 | ((ms >> 14) & 0x7F)),
+                     static_cast<std::uint8_t>(0x80 | ((ms >> 7) & 0x7F)), static_cast<std::uint8_t>(ms & 0x7F)};
+    };
     Bytes events{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // tempo 500000
                  0x00, 0xC0, 19,                            // church organ: it holds its level
                  0x00, 0x90, 60, 100};                      // note on
-    const Bytes delta{static_cast<std::uint8_t>(0x80 | ((lengthMs >> 14) & 0x7F)),
-                      static_cast<std::uint8_t>(0x80 | ((lengthMs >> 7) & 0x7F)),
-                      static_cast<std::uint8_t>(lengthMs & 0x7F)};
-    events.insert(events.end(), delta.begin(), delta.end());
-    const Bytes ending{0x80, 60, 0,               // note off
-                       0x00, 0xFF, 0x2F, 0x00};   // end of track
-    events.insert(events.end(), ending.begin(), ending.end());
+    const Bytes noteEnds = delta(lengthMs);
+    events.insert(events.end(), noteEnds.begin(), noteEnds.end());
+    events.insert(events.end(), {0x80, 60, 0});  // note off
+    const Bytes trackEnds = restMs == 0 ? Bytes{0x00} : delta(restMs);
+    events.insert(events.end(), trackEnds.begin(), trackEnds.end());
+    events.insert(events.end(), {0xFF, 0x2F, 0x00});  // end of track
     return MidiFileBytes(0, 500, {TrackChunk(events)});
 }
 

@@ -57,8 +57,8 @@ int Occurrences(const std::string& text, const std::string& part);
 Bytes ToneWave(double seconds, double frequency = 440.0);
 
 // A Standard MIDI File (format 0, one millisecond per tick) that holds one
-// organ note for the given length.
-Bytes OneNoteMidi(std::uint32_t lengthMs);
+// organ note for the given length, then rests for restMs before its end.
+Bytes OneNoteMidi(std::uint32_t lengthMs, std::uint32_t restMs = 0);
 
 // As above, but a short organ note every 150 ms: wherever the
 // track stands, a note sounds soon.
