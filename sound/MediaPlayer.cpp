@@ -30,8 +30,10 @@ using MusicPtr = std::unique_ptr<Mix_Music, MusicDeleter>;
 
 // The track closed last, kept with its synthesizer, so that an open of the same
 // file takes it back instead of loading the whole SoundFont again (the window
-// opens its main track once when built and again when created). At most one is
-// kept, and none once another track has been opened.
+// opens its main track once when built and again when created). Only a track
+// that has not sounded is kept: the synthesizer's player cannot be wound back,
+// so a track that has played would go on from where it was closed. At most one
+// is kept, and none once another track has been opened.
 struct ClosedTrack {
     std::vector<std::uint8_t> Bytes;
     MusicPtr Music;
@@ -135,7 +137,11 @@ void MediaPlayer::Close()
         return;
     }
     Mix_HaltMusic();
-    lastClosed = ClosedTrack{std::move(track_->Bytes), std::move(track_->Music)};
+    if (track_->Sounding) {
+        lastClosed.reset();
+    } else {
+        lastClosed = ClosedTrack{std::move(track_->Bytes), std::move(track_->Music)};
+    }
     track_.reset();
     std::erase(playersWithTrack, this);
 }

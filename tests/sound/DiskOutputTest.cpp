@@ -14,6 +14,7 @@
 #include "AudioDevice.h"
 #include "Effects.h"
 #include "MediaPlayer.h"
+#include "Music.h"
 #include "SoundTestSupport.h"
 
 namespace orbidan::sound {
@@ -230,6 +231,48 @@ TEST_F(DiskOutputTest, MusicGoesOnUnderAnEffect)
         ASSERT_GE(output.Frames(), effectTo + 2 * kBufferFrames);
         EXPECT_GT(output.LeastSlicePeak(effectFrom + kBufferFrames, effectTo + kBufferFrames), kFaintlyAudible);
         EXPECT_GT(output.LeastSlicePeak(effectTo + kBufferFrames, output.Frames()), kFaintlyAudible);
+    }
+}
+
+// Every way the game starts a track again starts it from its beginning: its
+// opening note sounds again, long before the rest after it could have run out.
+struct Restart {
+    const char* Name;
+    std::uint32_t RestMs;  // of the track, after its opening note
+    bool ToItsEnd;         // the track has come to rest at its end first
+    std::function<void(MediaPlayer&)> StartAgain;
+};
+
+const Restart kRestarts[] = {
+    {"switched to while it plays, as by help twice", 6000, false, [](MediaPlayer& p) { SwitchMusic(p, "t2.mid"); }},
+    {"looped at its end", 1200, true, [](MediaPlayer& p) { LoopMusic(p); }},
+};
+
+TEST_F(DiskOutputTest, TrackStartedAgainSoundsFromItsBeginning)
+{
+    constexpr std::size_t kNoteFrames = kFramesPerSecond * 3 / 10;
+    constexpr std::size_t kAfterFrames = kFramesPerSecond * 2;  // time enough to open the track anew
+    for (const Restart& restart : kRestarts) {
+        SCOPED_TRACE(restart.Name);
+        test::WriteFile("t2.mid", test::OneNoteMidi(300, restart.RestMs));
+        std::size_t againAt = 0;
+        const Output output = Render(
+            [&] {
+                MediaPlayer player;
+                StartMusic(player, "t2.mid");
+                if (restart.ToItsEnd) {
+                    PlayToTheEnd(player, 10);
+                } else {
+                    WaitForFrame(FrameNow() + kFramesPerSecond);  // well into its rest
+                }
+                againAt = FrameNow();
+                restart.StartAgain(player);
+                WaitForFrame(againAt + kAfterFrames);
+            },
+            Pace::RealTime);
+        ASSERT_GE(output.Frames(), againAt + kAfterFrames);
+        EXPECT_LT(output.Frames(againAt - kNoteFrames, againAt).Peak(), kFaintlyAudible) << "the note has not died away";
+        EXPECT_GT(output.Frames(againAt, againAt + kAfterFrames).Peak(), kFaintlyAudible);
     }
 }
 
