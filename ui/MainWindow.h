@@ -40,17 +40,17 @@ public:
     void SetDialogs(DialogOpeners dialogs) { dialogs_ = std::move(dialogs); }
     const MissionState& Mission() const { return state_; }
 
-    // Handlers.
-    void FormCreate();
-    void Novhra1Click();
-    void Pause1Click();
-    void Help1Click();
-    void Konec1Click();
-    void Timer1Timer();
-    void Timer2Timer();
-    void Image44MouseDown();
-    void Image45MouseDown();
-    void FormMouseDown();
+    // Handlers, named after their element and event.
+    void FormCreate();        // the window is built: gun sight, state reset, main track
+    void Novhra1Click();      // "Hra → Začít misi": a new mission
+    void Pause1Click();       // "Pauza" / "Pokračovat": pause or resume the mission
+    void Help1Click();        // "Help": the help dialog, the mission waits
+    void Konec1Click();       // "Hra → Konec": close the window, with the farewell
+    void Timer1Timer();       // the raid tick, every 55 ms
+    void Timer2Timer();       // the end of the blasts, 300 ms after a hit
+    void Image44MouseDown();  // a shot on raider A
+    void Image45MouseDown();  // a shot on raider B
+    void FormMouseDown();     // a shot that hits no raider
 
     // The rules' view of the window.
     void ShowImage(int image) override;
@@ -69,24 +69,25 @@ public:
     void LoopMusic() override;
 
     // The elements, by their names.
-    WindowFace* Face = nullptr;  // the client area
-    std::array<PictureElement*, 48> Image{};  // Image40..Image43 are scenery
-    LabelElement* Label1 = nullptr;
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* Soubor1 = nullptr;
-    QAction* Novhra1 = nullptr;
-    QAction* N1 = nullptr;
-    QAction* Konec1 = nullptr;
-    QAction* Help1 = nullptr;
-    IntervalTimer Timer1;
-    IntervalTimer Timer2;
-    sound::MediaPlayer MediaPlayer1;
-    LabelElement* Label2 = nullptr;
-    QAction* Pause1 = nullptr;
-    LabelElement* Label3 = nullptr;
+    WindowFace* Face = nullptr;               // the client area, the playing field
+    std::array<PictureElement*, 48> Image{};  // bricks 0..39, ground 40, pyramids 41 and 42, craft 43,
+                                              // raiders 44 (A) and 45 (B), blasts 46 (A) and 47 (B)
+    LabelElement* Label1 = nullptr;           // "Skóre: 000", the score
+    QMenuBar* MainMenu1 = nullptr;            // the menu bar
+    QMenu* Soubor1 = nullptr;                 // the "Hra" menu
+    QAction* Novhra1 = nullptr;               // "Začít misi" in "Hra"
+    QAction* N1 = nullptr;                    // the separator line in "Hra"
+    QAction* Konec1 = nullptr;                // "Konec" in "Hra"
+    QAction* Help1 = nullptr;                 // "Help" on the menu bar
+    IntervalTimer Timer1;                     // the raid tick, every 55 ms
+    IntervalTimer Timer2;                     // the end of the blasts, 300 ms after a hit
+    sound::MediaPlayer MediaPlayer1;          // the hidden player of the background track
+    LabelElement* Label2 = nullptr;           // "Cihly: 40", the bricks left
+    QAction* Pause1 = nullptr;                // "Pauza", "Pokračovat" while paused, on the menu bar
+    LabelElement* Label3 = nullptr;           // "DRU!", the red pause banner
 
 protected:
-    void closeEvent(QCloseEvent* event) override;  // FormCloseQuery
+    void closeEvent(QCloseEvent* event) override;  // FormCloseQuery: the farewell box, then the end
 
 private:
     void BuildFrame();
