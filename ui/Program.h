@@ -1,9 +1,9 @@
 #pragma once
 
+#include "FailureDialog.h"
+#include "HelpDialog.h"
 #include "MainWindow.h"
-#include "TForm2.h"
-#include "TForm3.h"
-#include "TForm4.h"
+#include "SuccessDialog.h"
 
 namespace orbidan::ui {
 

@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "FailureDialog.h"
 #include "FixedDialog.h"
+#include "HelpDialog.h"
 #include "MissionState.h"
 #include "RecordingView.h"
-#include "TForm2.h"
-#include "TForm3.h"
-#include "TForm4.h"
+#include "SuccessDialog.h"
 
 // Shows a dialog the way the main window does and waits until it has the focus.
 inline void ShowActive(orbidan::ui::FixedDialog& dialog)

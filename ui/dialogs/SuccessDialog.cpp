@@ -1,4 +1,4 @@
-#include "TForm4.h"
+#include "SuccessDialog.h"
 
 #include "ui_SuccessDialog.h"
 

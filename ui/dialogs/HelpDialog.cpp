@@ -1,4 +1,4 @@
-#include "TForm2.h"
+#include "HelpDialog.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "TForm3.h"
+#include "FailureDialog.h"
 
 #include "ui_FailureDialog.h"
 
