@@ -6,6 +6,10 @@
 
 namespace {
 
+using orbidan::ui::TForm2;
+using orbidan::ui::TForm3;
+using orbidan::ui::TForm4;
+
 using Log = std::vector<std::string>;
 
 const Log HelpSteps{"effect wait bomb.wav", "cursor 1", "music symphony.mid"};

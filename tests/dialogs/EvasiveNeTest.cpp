@@ -4,6 +4,8 @@
 
 namespace {
 
+using orbidan::ui::TForm2;
+
 class EvasiveNe : public DialogTest {
 protected:
     void SetUp() override { ShowActive(help); }

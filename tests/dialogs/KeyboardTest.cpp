@@ -4,6 +4,10 @@
 
 namespace {
 
+using orbidan::ui::TForm2;
+using orbidan::ui::TForm3;
+using orbidan::ui::TForm4;
+
 struct Key {
     const char* Name;
     Qt::Key Code;

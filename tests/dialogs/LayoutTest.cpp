@@ -11,6 +11,9 @@ namespace {
 
 using orbidan::ui::BevelLine;
 using orbidan::ui::FixedDialog;
+using orbidan::ui::TForm2;
+using orbidan::ui::TForm3;
+using orbidan::ui::TForm4;
 
 enum class Kind { Picture, Label, Bevel, Button };
 

@@ -2,7 +2,9 @@
 
 #include "ui_FailureDialog.h"
 
-TForm3::TForm3(orbidan::GameView& form1, QWidget* parent)
+namespace orbidan::ui {
+
+TForm3::TForm3(GameView& form1, QWidget* parent)
     : MissionEndDialog(form1, parent), ui_(std::make_unique<Ui::FailureDialog>())
 {
     ui_->setupUi(this);
@@ -11,3 +13,5 @@ TForm3::TForm3(orbidan::GameView& form1, QWidget* parent)
 }
 
 TForm3::~TForm3() = default;
+
+}  // namespace orbidan::ui

@@ -8,12 +8,16 @@ namespace Ui {
 class FailureDialog;
 }
 
+namespace orbidan::ui {
+
 // The mission-failed dialog, Form3: the story of the lost war and a red call to the soldier.
 class TForm3 : public MissionEndDialog {
 public:
-    explicit TForm3(orbidan::GameView& form1, QWidget* parent = nullptr);
+    explicit TForm3(GameView& form1, QWidget* parent = nullptr);
     ~TForm3() override;
 
 private:
     std::unique_ptr<Ui::FailureDialog> ui_;
 };
+
+}  // namespace orbidan::ui

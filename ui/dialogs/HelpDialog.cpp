@@ -4,7 +4,9 @@
 
 #include "ui_HelpDialog.h"
 
-TForm2::TForm2(orbidan::GameView& form1, const orbidan::MissionState& state, QWidget* parent)
+namespace orbidan::ui {
+
+TForm2::TForm2(GameView& form1, const MissionState& state, QWidget* parent)
     : FixedDialog(parent), ui_(std::make_unique<Ui::HelpDialog>()), form1_(form1), state_(state)
 {
     ui_->setupUi(this);
@@ -43,9 +45,11 @@ void TForm2::Button3MouseMove()
 void TForm2::FormClose()
 {
     form1_.PlayEffect("bomb.wav", true);
-    form1_.SelectCursor(orbidan::GunSightCursor);
+    form1_.SelectCursor(GunSightCursor);
     form1_.SwitchMusic("symphony.mid");
-    if (state_.Running == 1) form1_.EnableTimer(orbidan::Timer::Timer1);
+    if (state_.Running == 1) form1_.EnableTimer(Timer::Timer1);
 }
 
 TForm2::~TForm2() = default;
+
+}  // namespace orbidan::ui

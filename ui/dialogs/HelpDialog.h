@@ -10,11 +10,13 @@ namespace Ui {
 class HelpDialog;
 }
 
+namespace orbidan::ui {
+
 // The help dialog, Form2: the enemy, two orders, the question "Už je ti to
 // jasný?" with an "Ano" that closes and an evasive "Ne" that cannot be caught.
-class TForm2 : public orbidan::ui::FixedDialog {
+class TForm2 : public FixedDialog {
 public:
-    TForm2(orbidan::GameView& form1, const orbidan::MissionState& state, QWidget* parent = nullptr);
+    TForm2(GameView& form1, const MissionState& state, QWidget* parent = nullptr);
     ~TForm2() override;
 
 protected:
@@ -27,6 +29,8 @@ private:
     void Button3MouseMove();
 
     std::unique_ptr<Ui::HelpDialog> ui_;
-    orbidan::GameView& form1_;
-    const orbidan::MissionState& state_;
+    GameView& form1_;
+    const MissionState& state_;
 };
+
+}  // namespace orbidan::ui

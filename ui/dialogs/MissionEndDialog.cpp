@@ -1,11 +1,15 @@
 #include "MissionEndDialog.h"
 
-MissionEndDialog::MissionEndDialog(orbidan::GameView& form1, QWidget* parent) : FixedDialog(parent), form1_(form1) {}
+namespace orbidan::ui {
+
+MissionEndDialog::MissionEndDialog(GameView& form1, QWidget* parent) : FixedDialog(parent), form1_(form1) {}
 
 void MissionEndDialog::Button1Click() { CloseByPlayer(); }
 
 void MissionEndDialog::FormClose()
 {
-    form1_.SelectCursor(orbidan::GunSightCursor);
+    form1_.SelectCursor(GunSightCursor);
     form1_.SwitchMusic("symphony.mid");
 }
+
+}  // namespace orbidan::ui

@@ -3,15 +3,19 @@
 #include "FixedDialog.h"
 #include "GameView.h"
 
+namespace orbidan::ui {
+
 // What the two dialogs that end a mission share: "OK" closes, and closing
 // brings back the gun sight and the main track, nothing else.
-class MissionEndDialog : public orbidan::ui::FixedDialog {
+class MissionEndDialog : public FixedDialog {
 protected:
-    MissionEndDialog(orbidan::GameView& form1, QWidget* parent);
+    MissionEndDialog(GameView& form1, QWidget* parent);
 
     void Button1Click();
     void FormClose() override;
 
 private:
-    orbidan::GameView& form1_;
+    GameView& form1_;
 };
+
+}  // namespace orbidan::ui

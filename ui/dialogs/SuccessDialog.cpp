@@ -2,7 +2,9 @@
 
 #include "ui_SuccessDialog.h"
 
-TForm4::TForm4(orbidan::GameView& form1, QWidget* parent)
+namespace orbidan::ui {
+
+TForm4::TForm4(GameView& form1, QWidget* parent)
     : MissionEndDialog(form1, parent), ui_(std::make_unique<Ui::SuccessDialog>())
 {
     ui_->setupUi(this);
@@ -11,3 +13,5 @@ TForm4::TForm4(orbidan::GameView& form1, QWidget* parent)
 }
 
 TForm4::~TForm4() = default;
+
+}  // namespace orbidan::ui
