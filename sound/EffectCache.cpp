@@ -1,5 +1,7 @@
 #include "EffectCache.h"
 
+#include <SDL_mixer.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>

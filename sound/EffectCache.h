@@ -1,8 +1,8 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <string_view>
+
+struct Mix_Chunk;  // SDL_mixer's decoded sound
 
 namespace orbidan::sound {
 
