@@ -4,11 +4,13 @@
 # shellcheck shell=bash
 set -uo pipefail
 
+# Each test takes the build folder and the nine sound files' names.
 build_dir=$1
+shift
+sound_files=("$@")
+[ ${#sound_files[@]} -gt 0 ] || { echo "usage: $(basename "$0") <build dir> <sound file>..."; exit 2; }
 app_id=cz.orbidan.Orbidan
 game_title='ORBIDAN v1.1    '
-sound_files=(bomb.wav bomb2.wav poison.wav gas.wav victory.wav
-             symphony.mid t2.mid mash.mid lambada.mid)
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

@@ -3,7 +3,7 @@
 # the layout, the desktop entry, the metainfo, the icons, the manual page, and
 # that the installed command started from any folder runs the game in its data
 # folder.
-# Usage: InstallTest.sh <build dir>
+# Usage: InstallTest.sh <build dir> <sound file>...
 source "$(dirname "$0")/InstallSupport.sh"
 
 icon_sizes=(32 48 64 128 256)

@@ -1,0 +1,8 @@
+# The game's nine sound files, read by bare name from the program's folder:
+# the wave effects, then the MIDI tracks. The build places them beside the
+# program, the install puts them in the data folder, the tests write short
+# stand-ins under the same names.
+set(ORBIDAN_SOUND_FILES
+  bomb.wav bomb2.wav poison.wav gas.wav victory.wav
+  symphony.mid t2.mid mash.mid lambada.mid
+)
