@@ -11,9 +11,9 @@ constexpr int Image45 = 45;  // raider of slot B
 constexpr int Image46 = 46;  // blast of slot A
 constexpr int Image47 = 47;  // blast of slot B
 
-enum class Label { Label1, Label2 };   // score, bricks left
-enum class Timer { Timer1, Timer2 };   // tick (55 ms), end of blasts (300 ms)
-enum class Dialog { Form3, Form4 };    // mission failed, mission successful
+enum class Label { Label1, Label2 };  // score, bricks left
+enum class Timer { Timer1, Timer2 };  // tick (55 ms), end of blasts (300 ms)
+enum class Dialog { Form3, Form4 };   // mission failed, mission successful
 
 constexpr int DefaultCursor = 0;
 constexpr int GunSightCursor = 1;
@@ -26,7 +26,7 @@ public:
     virtual ~GameView() = default;
 
     // Pictures: bricks 0..39 and Image44..Image47.
-    virtual void ShowImage(int image) = 0;   // showing a shown picture changes nothing
+    virtual void ShowImage(int image) = 0;  // showing a shown picture changes nothing
     virtual void HideImage(int image) = 0;
     virtual void SetImageLeft(int image, int left) = 0;
     virtual void SetImageTop(int image, int top) = 0;
@@ -39,8 +39,8 @@ public:
     virtual void EnableTimer(Timer timer) = 0;
     virtual void DisableTimer(Timer timer) = 0;
 
-    virtual void SelectCursor(int cursor) = 0;     // program-wide
-    virtual void ShowDialog(Dialog dialog) = 0;    // modeless; returns at once
+    virtual void SelectCursor(int cursor) = 0;   // program-wide
+    virtual void ShowDialog(Dialog dialog) = 0;  // modeless; returns at once
 
     virtual void PlayEffect(std::string_view file, bool wait) = 0;  // never fails
     virtual void SwitchMusic(std::string_view file) = 0;            // may throw

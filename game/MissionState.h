@@ -13,20 +13,20 @@ constexpr int WallCells = WallColumns * WallLevels;
 struct MissionState {
     std::uint8_t Wall[WallCells];  // cell (c, k) at 4*c + k; 1 = brick stands
     std::int32_t Score;
-    std::uint8_t LostBricks;       // taken cells at the last recount
-    std::uint8_t ColumnA;          // last drawn column of slot A
-    std::uint8_t LevelA;           // level of raider A's last placement
+    std::uint8_t LostBricks;  // taken cells at the last recount
+    std::uint8_t ColumnA;     // last drawn column of slot A
+    std::uint8_t LevelA;      // level of raider A's last placement
     std::uint8_t ColumnB;
     std::uint8_t LevelB;
-    std::uint8_t HitA;             // blast A showing; countdown A frozen
+    std::uint8_t HitA;  // blast A showing; countdown A frozen
     std::uint8_t HitB;
-    std::uint8_t FreeA;            // slot A waits to place a raider
+    std::uint8_t FreeA;  // slot A waits to place a raider
     std::uint8_t FreeB;
-    std::uint8_t CaptureDelay;     // countdown at which a raider takes its brick
+    std::uint8_t CaptureDelay;  // countdown at which a raider takes its brick
     std::uint8_t CountdownA;
     std::uint8_t CountdownB;
-    std::uint8_t Running;          // the tick is meant to run
-    std::uint8_t MissionActive;    // a mission is in progress (paused or not)
+    std::uint8_t Running;        // the tick is meant to run
+    std::uint8_t MissionActive;  // a mission is in progress (paused or not)
 };
 
 // Wall geometry in pixels of the main window's client area.

@@ -13,7 +13,7 @@ int Fail(const char* what, const char* path)
     return 1;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -22,14 +22,11 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QImage picture(QString::fromLocal8Bit(argv[1]));
-    if (picture.isNull())
-        return Fail("cannot read", argv[1]);
+    if (picture.isNull()) return Fail("cannot read", argv[1]);
     const int size = QString::fromLocal8Bit(argv[2]).toInt();
-    if (size <= 0)
-        return Fail("bad size", argv[2]);
+    if (size <= 0) return Fail("bad size", argv[2]);
     const QImage icon = picture.convertToFormat(QImage::Format_ARGB32)
                             .scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (!icon.save(QString::fromLocal8Bit(argv[3]), "PNG"))
-        return Fail("cannot write", argv[3]);
+    if (!icon.save(QString::fromLocal8Bit(argv[3]), "PNG")) return Fail("cannot write", argv[3]);
     return 0;
 }

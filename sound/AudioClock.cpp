@@ -36,10 +36,7 @@ void AudioClock::Start()
     Mix_SetPostMix(CountFrames, &format);
 }
 
-void AudioClock::Resume()
-{
-    Mix_SetPostMix(CountFrames, &format);
-}
+void AudioClock::Resume() { Mix_SetPostMix(CountFrames, &format); }
 
 void AudioClock::Stop()
 {

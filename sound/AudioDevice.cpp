@@ -44,10 +44,7 @@ bool silentOutput = false;
 bool silenceReported = false;
 MixerFormat openedFormat;  // what the mixer got when it opened first
 
-bool OpenMixer()
-{
-    return Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames) == 0;
-}
+bool OpenMixer() { return Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames) == 0; }
 
 void SetUpMixer()
 {
@@ -107,8 +104,8 @@ void PrepareMusic()
 bool ReopenMixer()
 {
     Mix_CloseAudio();
-    if (Mix_OpenAudioDevice(openedFormat.Frequency, openedFormat.Format, openedFormat.Channels, kChunkFrames,
-                            nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(openedFormat.Frequency, openedFormat.Format, openedFormat.Channels, kChunkFrames, nullptr,
+                            0) != 0) {
         return false;
     }
     SetUpMixer();

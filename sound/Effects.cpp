@@ -18,10 +18,7 @@ constexpr Uint32 kPollMs = 2;
 // A waiting effect gives up this long after its nominal end, should the output stall.
 constexpr Uint64 kWaitMarginMs = 1000;
 
-bool MixerOpen()
-{
-    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
-}
+bool MixerOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
 Uint64 LengthMs(const Mix_Chunk& chunk)
 {

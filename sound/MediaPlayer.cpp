@@ -66,9 +66,9 @@ struct MediaPlayer::Track {
     MusicPtr Music;
     std::int64_t LengthMs = 0;
     MPModes State = MPModes::Open;
-    std::int64_t PositionMs = 0;      // while not playing
-    std::int64_t PlayedFromClock = 0; // audio clock when play began
-    bool Sounding = false;            // started in the mixer, paused or not
+    std::int64_t PositionMs = 0;       // while not playing
+    std::int64_t PlayedFromClock = 0;  // audio clock when play began
+    bool Sounding = false;             // started in the mixer, paused or not
 
     std::int64_t Position() const
     {
@@ -93,10 +93,7 @@ struct MediaPlayer::Track {
 
 MediaPlayer::MediaPlayer() = default;
 
-MediaPlayer::~MediaPlayer()
-{
-    Close();
-}
+MediaPlayer::~MediaPlayer() { Close(); }
 
 void MediaPlayer::Open()
 {
@@ -198,20 +195,11 @@ MPModes MediaPlayer::Mode() const
     return track_->State;
 }
 
-bool MediaPlayer::IsOpen() const
-{
-    return track_ != nullptr;
-}
+bool MediaPlayer::IsOpen() const { return track_ != nullptr; }
 
-std::int64_t MediaPlayer::Position() const
-{
-    return track_ ? track_->Position() : 0;
-}
+std::int64_t MediaPlayer::Position() const { return track_ ? track_->Position() : 0; }
 
-std::int64_t MediaPlayer::Length() const
-{
-    return track_ ? track_->LengthMs : 0;
-}
+std::int64_t MediaPlayer::Length() const { return track_ ? track_->LengthMs : 0; }
 
 void ResumeTracks()
 {

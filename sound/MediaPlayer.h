@@ -21,10 +21,10 @@ public:
     bool AutoOpen = true;                   // the window opens FileName once it is built
     bool AutoRewind = true;                 // play at the end starts from the beginning
 
-    void Open();   // closes an open track first; throws EMCIDeviceError, leaving none open
-    void Close();  // nothing without an open track
-    void Stop();   // throws EMCIDeviceError "No MCI device open" without an open track
-    void Play();   // as Stop; returns at once, the track plays on
+    void Open();           // closes an open track first; throws EMCIDeviceError, leaving none open
+    void Close();          // nothing without an open track
+    void Stop();           // throws EMCIDeviceError "No MCI device open" without an open track
+    void Play();           // as Stop; returns at once, the track plays on
     MPModes Mode() const;  // without an open track: NotReady
 
     bool IsOpen() const;

@@ -20,10 +20,7 @@ struct TrackSummary {
     int Notes = 0;
 };
 
-std::string TrackName(int number)
-{
-    return "track " + std::to_string(number);
-}
+std::string TrackName(int number) { return "track " + std::to_string(number); }
 
 // The first reason the bytes are not a playable file. Reading goes on to the
 // end of the step it is in without looking further, and the steps stop there:
@@ -56,15 +53,9 @@ public:
     bool AtEnd() const { return pos_ == bytes_.size(); }
     std::size_t Remaining() const { return bytes_.size() - pos_; }
 
-    std::uint8_t Peek()
-    {
-        return Need(1) ? bytes_[pos_] : 0;
-    }
+    std::uint8_t Peek() { return Need(1) ? bytes_[pos_] : 0; }
 
-    std::uint8_t Byte()
-    {
-        return Need(1) ? bytes_[pos_++] : 0;
-    }
+    std::uint8_t Byte() { return Need(1) ? bytes_[pos_++] : 0; }
 
     std::uint32_t BigEndian(int count)
     {

@@ -7,14 +7,8 @@ std::recursive_mutex mixer;
 
 }  // namespace
 
-MixerLock LockMixer()
-{
-    return MixerLock(mixer);
-}
+MixerLock LockMixer() { return MixerLock(mixer); }
 
-MixerLock TryLockMixer()
-{
-    return MixerLock(mixer, std::try_to_lock);
-}
+MixerLock TryLockMixer() { return MixerLock(mixer, std::try_to_lock); }
 
 }  // namespace orbidan::sound

@@ -34,7 +34,8 @@ std::thread watch;
 // is dropped here.
 int NoteRemoval(void*, SDL_Event* event)
 {
-    if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.iscapture == 0 && event->adevice.which != probe.load()) {
+    if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.iscapture == 0 &&
+        event->adevice.which != probe.load()) {
         lostDevice.store(event->adevice.which);
         lost.store(true);
         {
@@ -169,9 +170,6 @@ void OutputWatch::Stop()
     lost.store(false);
 }
 
-bool OutputWatch::Lost()
-{
-    return lost.load();
-}
+bool OutputWatch::Lost() { return lost.load(); }
 
 }  // namespace orbidan::sound

@@ -14,8 +14,8 @@ public:
     using Reopen = bool (*)();  // reopens the mixer on a new device; runs under the mixer lock
 
     static void Start(Reopen reopen);  // after the mixer has opened
-    static void Stop();                // before the mixer closes; waits for an attempt under way; nothing when not started
-    static bool Lost();                // from SDL's report of the loss until the mixer is reopened
+    static void Stop();  // before the mixer closes; waits for an attempt under way; nothing when not started
+    static bool Lost();  // from SDL's report of the loss until the mixer is reopened
 };
 
 }  // namespace orbidan::sound

@@ -23,10 +23,7 @@ bool IsBareName(std::string_view name)
            name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
-char FoldCase(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -36,14 +33,10 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b)
 SoundFileError ErrorOf(int error)
 {
     switch (error) {
-    case ENOENT:
-        return SoundFileError("file not found");
-    case EACCES:
-        return SoundFileError("permission denied");
-    case ELOOP:
-        return SoundFileError("a loop of symbolic links");
-    default:
-        return SoundFileError(std::string("cannot be read: ") + std::strerror(error));
+        case ENOENT: return SoundFileError("file not found");
+        case EACCES: return SoundFileError("permission denied");
+        case ELOOP: return SoundFileError("a loop of symbolic links");
+        default: return SoundFileError(std::string("cannot be read: ") + std::strerror(error));
     }
 }
 

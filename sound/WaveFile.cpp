@@ -10,10 +10,10 @@ namespace {
 constexpr std::uint16_t PcmTag = 1;
 constexpr std::uint16_t FloatTag = 3;
 constexpr std::uint16_t ExtensibleTag = 0xFFFE;
-constexpr std::uint32_t MaxChannels = 8;         // what the mixer converts from
-constexpr std::uint32_t MinSampleRate = 1000;    // slower rates would swell many times over in the mixer
+constexpr std::uint32_t MaxChannels = 8;       // what the mixer converts from
+constexpr std::uint32_t MinSampleRate = 1000;  // slower rates would swell many times over in the mixer
 constexpr std::uint32_t MaxSampleRate = 384000;
-constexpr int MaxChunksBeforeSamples = 1000;     // SDL gives up on a file after 10000
+constexpr int MaxChunksBeforeSamples = 1000;  // SDL gives up on a file after 10000
 constexpr std::size_t ChunkHeader = 8;
 constexpr std::size_t RiffHeader = 12;
 constexpr std::size_t PlainFormatSize = 16;
@@ -68,14 +68,11 @@ bool IsPlayableFormat(Bytes format, std::uint32_t dataLength)
     const std::uint32_t bits = LittleEndian16(format, 14);
     const bool knownSamples = (encoding == PcmTag && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) ||
                               (encoding == FloatTag && bits == 32);
-    return knownSamples && channels >= 1 && channels <= MaxChannels && rate >= MinSampleRate &&
-           rate <= MaxSampleRate && blockAlign * 8 == channels * bits && dataLength >= blockAlign;
+    return knownSamples && channels >= 1 && channels <= MaxChannels && rate >= MinSampleRate && rate <= MaxSampleRate &&
+           blockAlign * 8 == channels * bits && dataLength >= blockAlign;
 }
 
-void PutText(std::vector<std::uint8_t>& out, std::string_view text)
-{
-    out.insert(out.end(), text.begin(), text.end());
-}
+void PutText(std::vector<std::uint8_t>& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
 
 void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
 {
@@ -95,13 +92,13 @@ std::vector<std::uint8_t> MakeWaveFile(std::span<const std::int16_t> samples, in
     PutText(out, "RIFF");
     PutLittleEndian(out, 36 + dataBytes, 4);
     PutText(out, "WAVEfmt ");
-    PutLittleEndian(out, 16, 4);                 // format chunk size
-    PutLittleEndian(out, 1, 2);                  // PCM
-    PutLittleEndian(out, 1, 2);                  // mono
+    PutLittleEndian(out, 16, 4);  // format chunk size
+    PutLittleEndian(out, 1, 2);   // PCM
+    PutLittleEndian(out, 1, 2);   // mono
     PutLittleEndian(out, static_cast<std::uint32_t>(sampleRate), 4);
     PutLittleEndian(out, static_cast<std::uint32_t>(sampleRate) * kBytesPerSample, 4);
-    PutLittleEndian(out, kBytesPerSample, 2);    // block align
-    PutLittleEndian(out, 16, 2);                 // bits per sample
+    PutLittleEndian(out, kBytesPerSample, 2);  // block align
+    PutLittleEndian(out, 16, 2);               // bits per sample
     PutText(out, "data");
     PutLittleEndian(out, dataBytes, 4);
     for (const std::int16_t sample : samples) {

@@ -17,13 +17,13 @@ void DescribeOptions(QCommandLineParser& parser)
 {
     // One dash or two alike, as Qt's own options are written: -scale 2, --scale=2.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("ORBIDAN %1: %2.")
-                                         .arg(QStringLiteral(ORBIDAN_VERSION), QStringLiteral(ORBIDAN_SUMMARY)));
+    parser.setApplicationDescription(
+        QStringLiteral("ORBIDAN %1: %2.").arg(QStringLiteral(ORBIDAN_VERSION), QStringLiteral(ORBIDAN_SUMMARY)));
     parser.addOption({{QStringLiteral("h"), HelpName}, QStringLiteral("Prints these options and exits.")});
     parser.addOption({{QStringLiteral("v"), VersionName}, QStringLiteral("Prints the version and exits.")});
-    parser.addOption({ScaleName,
-                      QStringLiteral("Draws the whole game N times larger, N from %1 to %2.").arg(MinScale).arg(MaxScale),
-                      QStringLiteral("N")});
+    parser.addOption(
+        {ScaleName, QStringLiteral("Draws the whole game N times larger, N from %1 to %2.").arg(MinScale).arg(MaxScale),
+         QStringLiteral("N")});
     AddQtOwnOptions(parser);
 }
 
@@ -60,19 +60,22 @@ std::optional<int> ScaleOf(const QString& value)
 StartRequest Answer(const QCommandLineParser& parser, const QString& program)
 {
     const QStringList stray = parser.positionalArguments();
-    if (!stray.isEmpty()) return Refuse(parser, program, QStringLiteral("Unexpected argument '%1'.").arg(stray.first()));
+    if (!stray.isEmpty())
+        return Refuse(parser, program, QStringLiteral("Unexpected argument '%1'.").arg(stray.first()));
     if (parser.isSet(HelpName)) return EndWith(0, Usage(parser, program));
-    if (parser.isSet(VersionName)) return EndWith(0, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(ORBIDAN_VERSION)));
+    if (parser.isSet(VersionName))
+        return EndWith(0, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(ORBIDAN_VERSION)));
 
     StartRequest request;
     if (parser.isSet(ScaleName)) {
         const QString value = parser.value(ScaleName);
         const std::optional<int> scale = ScaleOf(value);
         if (!scale) {
-            return Refuse(parser, program, QStringLiteral("--scale takes a whole number from %1 to %2, not '%3'.")
-                                               .arg(MinScale)
-                                               .arg(MaxScale)
-                                               .arg(value));
+            return Refuse(parser, program,
+                          QStringLiteral("--scale takes a whole number from %1 to %2, not '%3'.")
+                              .arg(MinScale)
+                              .arg(MaxScale)
+                              .arg(value));
         }
         request.Scale = *scale;
     }

@@ -9,10 +9,10 @@ namespace orbidan::ui {
 // What the command line asks of the program: to play, at a scale, or to end
 // at once with an exit code after printing a text.
 struct StartRequest {
-    int Scale = 1;                 // 1..4: the game drawn this many times larger
-    std::optional<int> ExitCode;   // set: end at once, nothing opened
-    QString Output;                // for standard output: the help or the version
-    QString Errors;                // for standard error: what was wrong, and the usage
+    int Scale = 1;                // 1..4: the game drawn this many times larger
+    std::optional<int> ExitCode;  // set: end at once, nothing opened
+    QString Output;               // for standard output: the help or the version
+    QString Errors;               // for standard error: what was wrong, and the usage
 };
 
 inline constexpr int MinScale = 1;

@@ -13,8 +13,7 @@ QFont LabelFont(int pixelHeight)
     return font;
 }
 
-LabelElement::LabelElement(const QString& name, int pixelHeight, const QColor& colour, QWidget* parent)
-    : QLabel(parent)
+LabelElement::LabelElement(const QString& name, int pixelHeight, const QColor& colour, QWidget* parent) : QLabel(parent)
 {
     setObjectName(name);
     setFont(LabelFont(pixelHeight));

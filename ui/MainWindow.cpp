@@ -23,9 +23,7 @@ void OnChoice(QAction* item, std::function<void()> handler)
 
 }  // namespace
 
-TForm1::TForm1()
-    : Timer1(Timer1Period, [this] { Timer1Timer(); }),
-      Timer2(Timer2Period, [this] { Timer2Timer(); })
+TForm1::TForm1() : Timer1(Timer1Period, [this] { Timer1Timer(); }), Timer2(Timer2Period, [this] { Timer2Timer(); })
 {
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer2.setObjectName(QStringLiteral("Timer2"));
@@ -66,7 +64,8 @@ void TForm1::BuildField()
 void TForm1::BuildPicture(int image)
 {
     const PictureSpec spec = PictureSpecOf(image);
-    auto* picture = new PictureElement(QStringLiteral("Image%1").arg(image), QPixmap(QString::fromLatin1(spec.Picture)), Face);
+    auto* picture =
+        new PictureElement(QStringLiteral("Image%1").arg(image), QPixmap(QString::fromLatin1(spec.Picture)), Face);
     picture->move(spec.Left, spec.Top);
     picture->setVisible(spec.Shown);
     picture->SetPressHandler(PressHandler(spec.OnPress));
@@ -108,10 +107,10 @@ void TForm1::BuildMenu()
 std::function<void()> TForm1::PressHandler(Press press)
 {
     switch (press) {
-    case Press::FormMouseDown: return [this] { RunHandler([this] { FormMouseDown(); }); };
-    case Press::Image44MouseDown: return [this] { RunHandler([this] { Image44MouseDown(); }); };
-    case Press::Image45MouseDown: return [this] { RunHandler([this] { Image45MouseDown(); }); };
-    case Press::Nothing: break;
+        case Press::FormMouseDown: return [this] { RunHandler([this] { FormMouseDown(); }); };
+        case Press::Image44MouseDown: return [this] { RunHandler([this] { Image44MouseDown(); }); };
+        case Press::Image45MouseDown: return [this] { RunHandler([this] { Image45MouseDown(); }); };
+        case Press::Nothing: break;
     }
     return {};
 }

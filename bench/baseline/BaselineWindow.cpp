@@ -33,8 +33,8 @@ void AddMenus(QMenuBar* bar)
 BaselineWindow::BaselineWindow()
 {
     setWindowTitle(QStringLiteral("ORBIDAN baseline"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     AddMenus(menuBar());
     setCentralWidget(ClientArea(this));
     setFixedSize(sizeHint());

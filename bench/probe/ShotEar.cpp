@@ -27,8 +27,7 @@ int FirstAudibleFrame(const void* stream, int length, int channels)
 ShotEar::ShotEar()
 {
     Uint16 format = 0;
-    if (Mix_QuerySpec(&framesPerSecond_, &format, &channels_) == 0)
-        throw std::runtime_error("the mixer is not open");
+    if (Mix_QuerySpec(&framesPerSecond_, &format, &channels_) == 0) throw std::runtime_error("the mixer is not open");
     if (format != AUDIO_S16SYS) throw std::runtime_error("the mixer does not mix 16-bit samples");
     if (Mix_RegisterEffect(MIX_CHANNEL_POST, StampMix, nullptr, this) == 0)
         throw std::runtime_error(std::string("cannot hook the post-mix stage: ") + Mix_GetError());

@@ -8,9 +8,9 @@
 //    of its sound leaving the mixer.
 // Prints one "name value" a line.
 #include <QTimer>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <functional>
 

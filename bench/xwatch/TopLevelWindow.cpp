@@ -26,8 +26,7 @@ void AppendImage(Display* display, Window window, int x, int y, int width, int h
     XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
     if (image == nullptr) return;
     for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column)
-            pixels.push_back(XGetPixel(image, column, row) & 0xFFFFFF);
+        for (int column = 0; column < width; ++column) pixels.push_back(XGetPixel(image, column, row) & 0xFFFFFF);
     XDestroyImage(image);
 }
 
@@ -39,8 +38,7 @@ std::optional<TopLevelWindow> FindViewable(Display* display, const std::string& 
     Window parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
-        return std::nullopt;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return std::nullopt;
     std::unique_ptr<Window, int (*)(void*)> owned(children, XFree);
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes attributes;
@@ -61,8 +59,9 @@ long OwnerPid(Display* display, Window window)
     unsigned long items = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &items, &remaining, &data) != Success || data == nullptr)
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &items, &remaining,
+                           &data) != Success ||
+        data == nullptr)
         return 0;
     long pid = items == 1 ? *reinterpret_cast<long*>(data) : 0;
     XFree(data);

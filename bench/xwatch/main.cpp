@@ -13,10 +13,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -99,8 +99,7 @@ int main(int argc, char* argv[])
 {
     const bool launch = argc >= 5 && std::strcmp(argv[1], "launch") == 0 && std::strcmp(argv[3], "--") == 0;
     const bool moves = argc == 4 && std::strcmp(argv[1], "moves") == 0;
-    if (!launch && !moves)
-        return Fail("usage: xwatch launch TITLE -- COMMAND [ARGS...] | xwatch moves TITLE SECONDS");
+    if (!launch && !moves) return Fail("usage: xwatch launch TITLE -- COMMAND [ARGS...] | xwatch moves TITLE SECONDS");
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return Fail("cannot open the X display");
     XSetErrorHandler(IgnoreErrors);

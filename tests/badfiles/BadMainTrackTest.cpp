@@ -52,10 +52,7 @@ TEST_P(BadMainTrackTest, ProgramShowsTheErrorAndEndsWithCode1BeforeAnyWindow)
     EXPECT_TRUE(box.OtherVisibleWindows.isEmpty()) << box.OtherVisibleWindows.join(u' ').toStdString();
 }
 
-std::string CaseName(const testing::TestParamInfo<Defect>& defect)
-{
-    return defect.param.Name;
-}
+std::string CaseName(const testing::TestParamInfo<Defect>& defect) { return defect.param.Name; }
 
 INSTANTIATE_TEST_SUITE_P(AllDefects, BadMainTrackTest, testing::ValuesIn(Defects()), CaseName);
 

@@ -16,10 +16,7 @@ constexpr std::uintmax_t kHugeSize = (std::uintmax_t{1} << 32) + 16;
 
 void Missing(const fs::path&, const Bytes&) {}
 
-void Empty(const fs::path& path, const Bytes&)
-{
-    sound::test::WriteFile(path, {});
-}
+void Empty(const fs::path& path, const Bytes&) { sound::test::WriteFile(path, {}); }
 
 void Garbage(const fs::path& path, const Bytes&)
 {
@@ -37,10 +34,7 @@ void Truncated(const fs::path& path, const Bytes& valid)
     sound::test::WriteFile(path, Bytes(valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(valid.size() / 2)));
 }
 
-void Directory(const fs::path& path, const Bytes&)
-{
-    fs::create_directory(path);
-}
+void Directory(const fs::path& path, const Bytes&) { fs::create_directory(path); }
 
 void Unreadable(const fs::path& path, const Bytes& valid)
 {
@@ -61,22 +55,13 @@ void NamedPipe(const fs::path& path, const Bytes&)
     }
 }
 
-void CharacterDevice(const fs::path& path, const Bytes&)
-{
-    fs::create_symlink("/dev/zero", path);
-}
+void CharacterDevice(const fs::path& path, const Bytes&) { fs::create_symlink("/dev/zero", path); }
 
-void SymlinkLoop(const fs::path& path, const Bytes&)
-{
-    fs::create_symlink(path.filename(), path);
-}
+void SymlinkLoop(const fs::path& path, const Bytes&) { fs::create_symlink(path.filename(), path); }
 
 // A file with more bytes than the size it claimed, as one that grows while it
 // is read has: the kernel's status file of the reading process claims none.
-void GrowsWhileRead(const fs::path& path, const Bytes&)
-{
-    fs::create_symlink("/proc/self/status", path);
-}
+void GrowsWhileRead(const fs::path& path, const Bytes&) { fs::create_symlink("/proc/self/status", path); }
 
 }  // namespace
 

@@ -54,10 +54,8 @@ void Pause(RecordingView& view, orbidan::MissionState& state)
 void Nothing(RecordingView&, orbidan::MissionState&) {}
 
 const Situation Situations[] = {
-    {"BeforeAnyMission", 0, 0, Nothing, false},
-    {"RunningMission", 1, 1, Nothing, true},
-    {"PausedMission", 0, 1, Nothing, false},
-    {"ResumedWhileOpen", 0, 1, Resume, true},
+    {"BeforeAnyMission", 0, 0, Nothing, false}, {"RunningMission", 1, 1, Nothing, true},
+    {"PausedMission", 0, 1, Nothing, false},    {"ResumedWhileOpen", 0, 1, Resume, true},
     {"PausedWhileOpen", 1, 1, Pause, false},
 };
 
@@ -86,7 +84,8 @@ TEST_P(HelpClose, RunsTheStepsAndLetsTheTickRunOnlyForARunningMission)
 }
 
 INSTANTIATE_TEST_SUITE_P(Situations, HelpClose,
-                         testing::Combine(testing::ValuesIn(Situations), testing::Values(Way::Button, Way::WindowSystem)),
+                         testing::Combine(testing::ValuesIn(Situations),
+                                          testing::Values(Way::Button, Way::WindowSystem)),
                          [](const testing::TestParamInfo<std::tuple<Situation, Way>>& tested) {
                              return std::string(std::get<0>(tested.param).Name) + WayName(std::get<1>(tested.param));
                          });
@@ -135,8 +134,8 @@ TEST_F(DialogTest, BothEndDialogsOpenCloseEachOnItsOwn)
 INSTANTIATE_TEST_SUITE_P(Dialogs, EndClose,
                          testing::Combine(testing::Bool(), testing::Values(Way::Button, Way::WindowSystem)),
                          [](const testing::TestParamInfo<std::tuple<bool, Way>>& tested) {
-                             return std::string(std::get<0>(tested.param) ? "Failure" : "Success")
-                                    + WayName(std::get<1>(tested.param));
+                             return std::string(std::get<0>(tested.param) ? "Failure" : "Success") +
+                                    WayName(std::get<1>(tested.param));
                          });
 
 // A failing track change, for each dialog: which one, and its steps up to the track.
@@ -149,7 +148,8 @@ struct Failing {
 void PrintTo(const Failing& failing, std::ostream* out) { *out << failing.Name; }
 
 const Failing FailingDialogs[] = {
-    {"Help", [](RecordingView& v, const orbidan::MissionState& s) { return std::make_unique<TForm2>(v, s); }, HelpSteps},
+    {"Help", [](RecordingView& v, const orbidan::MissionState& s) { return std::make_unique<TForm2>(v, s); },
+     HelpSteps},
     {"Failure", [](RecordingView& v, const orbidan::MissionState&) { return std::make_unique<TForm3>(v); }, EndSteps},
     {"Success", [](RecordingView& v, const orbidan::MissionState&) { return std::make_unique<TForm4>(v); }, EndSteps},
 };
@@ -181,7 +181,8 @@ TEST_P(FailingTrack, ShowsTheErrorAndKeepsTheDialogOpenUntilALaterCloseSucceeds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, FailingTrack,
-                         testing::Combine(testing::ValuesIn(FailingDialogs), testing::Values(Way::Button, Way::WindowSystem)),
+                         testing::Combine(testing::ValuesIn(FailingDialogs),
+                                          testing::Values(Way::Button, Way::WindowSystem)),
                          [](const testing::TestParamInfo<std::tuple<Failing, Way>>& tested) {
                              return std::string(std::get<0>(tested.param).Name) + WayName(std::get<1>(tested.param));
                          });
@@ -231,7 +232,8 @@ TEST_F(DialogTest, ClientAreasShowTheProgramWideCursor)
     TForm4 success(view);
 
     cursors.Select(orbidan::GunSightCursor);
-    for (const QWidget* dialog : {static_cast<QWidget*>(&help), static_cast<QWidget*>(&failure), static_cast<QWidget*>(&success)})
+    for (const QWidget* dialog :
+         {static_cast<QWidget*>(&help), static_cast<QWidget*>(&failure), static_cast<QWidget*>(&success)})
         EXPECT_EQ(dialog->cursor().shape(), Qt::CrossCursor);
     cursors.Select(orbidan::DefaultCursor);
     EXPECT_EQ(help.cursor().shape(), Qt::ArrowCursor);

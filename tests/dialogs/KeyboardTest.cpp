@@ -15,9 +15,9 @@ struct Key {
 };
 
 const Key FocusKeys[] = {
-    {"Tab", Qt::Key_Tab},       {"ShiftTab", Qt::Key_Tab, Qt::ShiftModifier},
-    {"Right", Qt::Key_Right},   {"Down", Qt::Key_Down},
-    {"Left", Qt::Key_Left},     {"Up", Qt::Key_Up},
+    {"Tab", Qt::Key_Tab},     {"ShiftTab", Qt::Key_Tab, Qt::ShiftModifier},
+    {"Right", Qt::Key_Right}, {"Down", Qt::Key_Down},
+    {"Left", Qt::Key_Left},   {"Up", Qt::Key_Up},
 };
 
 const Key PressKeys[] = {{"Enter", Qt::Key_Enter}, {"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}};
@@ -144,7 +144,8 @@ TEST_P(EndKeyboard, EnterOrSpaceCloses)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, EndKeyboard, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& tested) { return tested.param ? "Failure" : "Success"; });
+INSTANTIATE_TEST_SUITE_P(Dialogs, EndKeyboard, testing::Bool(), [](const testing::TestParamInfo<bool>& tested) {
+    return tested.param ? "Failure" : "Success";
+});
 
 }  // namespace

@@ -274,7 +274,9 @@ TEST(HelpBevels, ShowAsOnePixelHighlightLines)
     const QImage shown = help.grab().toImage();
     const QColor highlight = help.palette().color(QPalette::Light);
     const QColor face = help.palette().color(QPalette::Window);
-    struct Bevel { int Left, Right, Y; };
+    struct Bevel {
+        int Left, Right, Y;
+    };
     for (const Bevel bevel : {Bevel{128, 256, 56}, Bevel{8, 256, 128}}) {
         SCOPED_TRACE(bevel.Y);
         for (int x = bevel.Left; x <= bevel.Right; ++x) EXPECT_EQ(shown.pixelColor(x, bevel.Y), highlight) << x;

@@ -32,8 +32,8 @@ TEST_F(RaidTick, FirstMissionOfARunTickByTick)
     View.Take();
 
     Tick();  // tick 36: both raiders take their bricks
-    EXPECT_EQ(View.Take(), (Ops{"loop", "caption Skóre: 000", "hide 8", "hide 44", "hide 46", "hide 2", "hide 45", "hide 47",
-                                "caption Cihly: 38"}));
+    EXPECT_EQ(View.Take(), (Ops{"loop", "caption Skóre: 000", "hide 8", "hide 44", "hide 46", "hide 2", "hide 45",
+                                "hide 47", "caption Cihly: 38"}));
     EXPECT_EQ(State.Wall[WallIndex(8, 0)], 0);
     EXPECT_EQ(State.Wall[WallIndex(2, 0)], 0);
     EXPECT_EQ(State.LostBricks, 2);
@@ -69,10 +69,10 @@ TEST_F(RaidTick, SecondMissionContinuesTheDraw)
 // slot A has drawn a moment before, at this very tick.
 struct PlacementCase {
     const char* Name;
-    int DrawsBefore;         // draws of the run already made: 0, 0, 8, 2, 2, 6, ...
-    std::uint8_t ColumnA;    // last draws before the tick
+    int DrawsBefore;       // draws of the run already made: 0, 0, 8, 2, 2, 6, ...
+    std::uint8_t ColumnA;  // last draws before the tick
     std::uint8_t ColumnB;
-    int PlacedA;             // column the raider stands on after the tick; -1 for none
+    int PlacedA;  // column the raider stands on after the tick; -1 for none
     int PlacedB;
 };
 
@@ -105,12 +105,13 @@ TEST_P(BothSlotsDraw, SlotBComparesWithTheColumnSlotADrewAtThisTick)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Draws, BothSlotsDraw,
-    ::testing::Values(PlacementCase{"BothDrawTheSameColumn", 0, 7, 5, 0, -1},
-                      PlacementCase{"BDrawsTheColumnALeftAtThisTick", 2, 2, 5, 8, 2},
-                      PlacementCase{"ADrawThatPlacedNothingStillBlocksB", 3, 7, 2, -1, -1}),
-    [](const ::testing::TestParamInfo<PlacementCase>& param) { return std::string(param.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Draws, BothSlotsDraw,
+                         ::testing::Values(PlacementCase{"BothDrawTheSameColumn", 0, 7, 5, 0, -1},
+                                           PlacementCase{"BDrawsTheColumnALeftAtThisTick", 2, 2, 5, 8, 2},
+                                           PlacementCase{"ADrawThatPlacedNothingStillBlocksB", 3, 7, 2, -1, -1}),
+                         [](const ::testing::TestParamInfo<PlacementCase>& param) {
+                             return std::string(param.param.Name);
+                         });
 
 TEST_F(RaidTick, RaidersNeverStandInOneColumnThroughALostMission)
 {
@@ -297,8 +298,8 @@ TEST_F(RaidTick, LossSequenceAtThirtyNineAndForty)
 
         Tick();
 
-        EXPECT_EQ(View.Take(), (Ops{"disable Timer1", "disable Timer2", "cursor 0", "effect wait poison.wav", "music mash.mid",
-                                    "show Form3", "loop", "caption Skóre: 000",
+        EXPECT_EQ(View.Take(), (Ops{"disable Timer1", "disable Timer2", "cursor 0", "effect wait poison.wav",
+                                    "music mash.mid", "show Form3", "loop", "caption Skóre: 000",
                                     lost == 39 ? "caption Cihly: 01" : "caption Cihly: 00"}));
         EXPECT_EQ(State.Running, 0);
         EXPECT_EQ(State.MissionActive, 0);
@@ -382,7 +383,7 @@ TEST(Captions, Formats)
         std::string Expected;
     };
     const Case cases[] = {
-        {ScoreCaption(0), "Skóre: 000"},  {ScoreCaption(7), "Skóre: 007"},   {ScoreCaption(42), "Skóre: 042"},
+        {ScoreCaption(0), "Skóre: 000"},   {ScoreCaption(7), "Skóre: 007"},     {ScoreCaption(42), "Skóre: 042"},
         {ScoreCaption(999), "Skóre: 999"}, {ScoreCaption(1000), "Skóre: 1000"}, {BricksCaption(40), "Cihly: 40"},
         {BricksCaption(5), "Cihly: 05"},   {BricksCaption(0), "Cihly: 00"},
     };

@@ -30,8 +30,16 @@ public:
         for (int i = 0; i < 40; ++i) Pictures[i].Shown = true;
     }
 
-    void ShowImage(int image) override { Pictures.at(image).Shown = true; Log.push_back("show " + std::to_string(image)); }
-    void HideImage(int image) override { Pictures.at(image).Shown = false; Log.push_back("hide " + std::to_string(image)); }
+    void ShowImage(int image) override
+    {
+        Pictures.at(image).Shown = true;
+        Log.push_back("show " + std::to_string(image));
+    }
+    void HideImage(int image) override
+    {
+        Pictures.at(image).Shown = false;
+        Log.push_back("hide " + std::to_string(image));
+    }
     void SetImageLeft(int image, int left) override
     {
         Pictures.at(image).Left = left;
@@ -49,9 +57,21 @@ public:
         (label == orbidan::Label::Label1 ? Label1 : Label2) = caption;
         Log.push_back("caption " + caption);
     }
-    void EnableTimer(orbidan::Timer timer) override { TimerFlag(timer) = true; Log.push_back("enable " + TimerName(timer)); }
-    void DisableTimer(orbidan::Timer timer) override { TimerFlag(timer) = false; Log.push_back("disable " + TimerName(timer)); }
-    void SelectCursor(int cursor) override { Cursor = cursor; Log.push_back("cursor " + std::to_string(cursor)); }
+    void EnableTimer(orbidan::Timer timer) override
+    {
+        TimerFlag(timer) = true;
+        Log.push_back("enable " + TimerName(timer));
+    }
+    void DisableTimer(orbidan::Timer timer) override
+    {
+        TimerFlag(timer) = false;
+        Log.push_back("disable " + TimerName(timer));
+    }
+    void SelectCursor(int cursor) override
+    {
+        Cursor = cursor;
+        Log.push_back("cursor " + std::to_string(cursor));
+    }
     void ShowDialog(orbidan::Dialog dialog) override
     {
         Log.push_back(dialog == orbidan::Dialog::Form3 ? "show Form3" : "show Form4");

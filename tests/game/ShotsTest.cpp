@@ -16,7 +16,8 @@ TEST_F(Shots, HitShowsTheBlastInTheRaidersPlace)
 
     Image44MouseDown(State, View);
 
-    EXPECT_EQ(View.Take(), (Ops{"effect bomb2.wav", "hide 44", "top 46 128", "left 46 144", "show 46", "enable Timer2"}));
+    EXPECT_EQ(View.Take(),
+              (Ops{"effect bomb2.wav", "hide 44", "top 46 128", "left 46 144", "show 46", "enable Timer2"}));
     EXPECT_EQ(State.HitA, 1);
     EXPECT_EQ(State.Score, 1);
 }
@@ -28,7 +29,8 @@ TEST_F(Shots, HitOnRaiderBUsesItsOwnPictures)
 
     Image45MouseDown(State, View);
 
-    EXPECT_EQ(View.Take(), (Ops{"effect bomb2.wav", "hide 45", "top 47 152", "left 47 432", "show 47", "enable Timer2"}));
+    EXPECT_EQ(View.Take(),
+              (Ops{"effect bomb2.wav", "hide 45", "top 47 152", "left 47 432", "show 47", "enable Timer2"}));
     EXPECT_EQ(State.HitB, 1);
     EXPECT_EQ(State.HitA, 0);
 }
@@ -76,8 +78,8 @@ TEST_F(Shots, Timer2WithoutBlastChangesNothing)
     EXPECT_TRUE(View.Timer2);
 }
 
-const Ops Victory = {"disable Timer1", "disable Timer2", "effect wait victory.wav", "cursor 0", "music lambada.mid",
-                     "show Form4"};
+const Ops Victory = {"disable Timer1", "disable Timer2",    "effect wait victory.wav",
+                     "cursor 0",       "music lambada.mid", "show Form4"};
 
 TEST_F(Shots, HitAt998WinsAtTheEndOfItsBlast)
 {

@@ -11,10 +11,7 @@ HeldTimerEvents::HeldTimerEvents(std::vector<int> periodsMs) : periodsMs_(std::m
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-HeldTimerEvents::~HeldTimerEvents()
-{
-    QCoreApplication::instance()->removeEventFilter(this);
-}
+HeldTimerEvents::~HeldTimerEvents() { QCoreApplication::instance()->removeEventFilter(this); }
 
 bool HeldTimerEvents::eventFilter(QObject* watched, QEvent* event)
 {

@@ -28,10 +28,7 @@ private:
     std::vector<std::string> broken_;
 };
 
-bool IsFlag(std::uint8_t value)
-{
-    return value == 0 || value == 1;
-}
+bool IsFlag(std::uint8_t value) { return value == 0 || value == 1; }
 
 void CheckWall(const TForm1& form, const MissionState& state, Findings& findings)
 {
@@ -87,7 +84,8 @@ void CheckPhase(const ui::ProgramWindows& windows, const MissionState& state, Fi
                     "a running mission ticks unless the help dialog holds it");
     findings.Expect(state.MissionActive == 0 || state.Running == 1 || paused,
                     "an active mission that does not run is paused");
-    findings.Expect(form.Label3->isVisible() == paused, "the pause banner shows exactly while the caption is \"Pokračovat\"");
+    findings.Expect(form.Label3->isVisible() == paused,
+                    "the pause banner shows exactly while the caption is \"Pokračovat\"");
     const auto* rightNe = windows.Form2.findChild<const QWidget*>(QStringLiteral("Button2"));
     const auto* leftNe = windows.Form2.findChild<const QWidget*>(QStringLiteral("Button3"));
     findings.Expect(rightNe->isHidden() != leftNe->isHidden(), "exactly one \"Ne\" of the help dialog shows");

@@ -14,10 +14,10 @@ namespace {
 
 using ui::ProgramWindows;
 
-constexpr int kKeenStretch = 4000;     // acts in one keen mood: enough to win, in one or two
-constexpr int kIdleStretch = 800;      // acts in one idle mood: most of a wall taken
-constexpr int kKeenOutOfTen = 7;       // stretches played as a keen shot
-constexpr int kGameEndLimitMs = 10000; // a close that ends nothing fails the run
+constexpr int kKeenStretch = 4000;      // acts in one keen mood: enough to win, in one or two
+constexpr int kIdleStretch = 800;       // acts in one idle mood: most of a wall taken
+constexpr int kKeenOutOfTen = 7;        // stretches played as a keen shot
+constexpr int kGameEndLimitMs = 10000;  // a close that ends nothing fails the run
 
 struct ActRow {
     Act What;
@@ -54,22 +54,13 @@ QPushButton& ButtonOf(QWidget& dialog, const char* name)
     return *dialog.findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
-QWidget& KeyTarget(QWidget& dialog)
-{
-    return dialog.focusWidget() != nullptr ? *dialog.focusWidget() : dialog;
-}
+QWidget& KeyTarget(QWidget& dialog) { return dialog.focusWidget() != nullptr ? *dialog.focusWidget() : dialog; }
 
-bool EndDialogOpen(const ProgramWindows& windows)
-{
-    return windows.Form3.isVisible() || windows.Form4.isVisible();
-}
+bool EndDialogOpen(const ProgramWindows& windows) { return windows.Form3.isVisible() || windows.Form4.isVisible(); }
 
 }  // namespace
 
-const char* NameOf(Act act)
-{
-    return kActs[static_cast<std::size_t>(act)].Name;
-}
+const char* NameOf(Act act) { return kActs[static_cast<std::size_t>(act)].Name; }
 
 Act RandomPlayer::Play(ProgramWindows& windows)
 {
@@ -92,14 +83,14 @@ double RandomPlayer::Weight(Act act, const ProgramWindows& windows) const
     const ActRow& row = kActs[static_cast<std::size_t>(act)];
     const double usual = keen_ ? row.Keen : row.Idle;
     switch (act) {
-    case Act::Tick: return windows.Form1.Timer1.Enabled() ? usual : 0;
-    case Act::BlastEnd: return windows.Form1.Timer2.Enabled() ? usual : 0;
-    case Act::StartMission: return windows.Form1.Mission().MissionActive == 1 ? usual : kStartAfterTheEnd;
-    case Act::DodgeNe:
-    case Act::HelpKey:
-    case Act::CloseHelp: return windows.Form2.isVisible() ? usual : 0;
-    case Act::CloseEndDialog: return EndDialogOpen(windows) ? usual : 0;
-    default: return usual;
+        case Act::Tick: return windows.Form1.Timer1.Enabled() ? usual : 0;
+        case Act::BlastEnd: return windows.Form1.Timer2.Enabled() ? usual : 0;
+        case Act::StartMission: return windows.Form1.Mission().MissionActive == 1 ? usual : kStartAfterTheEnd;
+        case Act::DodgeNe:
+        case Act::HelpKey:
+        case Act::CloseHelp: return windows.Form2.isVisible() ? usual : 0;
+        case Act::CloseEndDialog: return EndDialogOpen(windows) ? usual : 0;
+        default: return usual;
     }
 }
 
@@ -107,20 +98,20 @@ void RandomPlayer::Do(Act act, ProgramWindows& windows)
 {
     ui::TForm1& form = windows.Form1;
     switch (act) {
-    case Act::Tick: ui::RunHandler([&form] { form.Timer1Timer(); }); break;
-    case Act::BlastEnd: ui::RunHandler([&form] { form.Timer2Timer(); }); break;
-    case Act::ShootRaider: Shoot(windows); break;
-    case Act::PressElement: PressSomeElement(windows); break;
-    case Act::PressFace: PressSomewhere(windows, form.Face->rect()); break;
-    case Act::StartMission: form.Novhra1->trigger(); break;
-    case Act::Pause: form.Pause1->trigger(); break;
-    case Act::Help: form.Help1->trigger(); break;
-    case Act::DodgeNe: DodgeNe(windows); break;
-    case Act::HelpKey: PressHelpKey(windows); break;
-    case Act::CloseHelp: CloseHelp(windows); break;
-    case Act::CloseEndDialog: CloseEndDialog(windows); break;
-    case Act::CloseGame: CloseGame(windows); break;
-    case Act::Count: break;
+        case Act::Tick: ui::RunHandler([&form] { form.Timer1Timer(); }); break;
+        case Act::BlastEnd: ui::RunHandler([&form] { form.Timer2Timer(); }); break;
+        case Act::ShootRaider: Shoot(windows); break;
+        case Act::PressElement: PressSomeElement(windows); break;
+        case Act::PressFace: PressSomewhere(windows, form.Face->rect()); break;
+        case Act::StartMission: form.Novhra1->trigger(); break;
+        case Act::Pause: form.Pause1->trigger(); break;
+        case Act::Help: form.Help1->trigger(); break;
+        case Act::DodgeNe: DodgeNe(windows); break;
+        case Act::HelpKey: PressHelpKey(windows); break;
+        case Act::CloseHelp: CloseHelp(windows); break;
+        case Act::CloseEndDialog: CloseEndDialog(windows); break;
+        case Act::CloseGame: CloseGame(windows); break;
+        case Act::Count: break;
     }
 }
 
@@ -171,9 +162,9 @@ void RandomPlayer::DodgeNe(ProgramWindows& windows)
 void RandomPlayer::PressHelpKey(ProgramWindows& windows)
 {
     const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {
-        {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Left, Qt::NoModifier},
-        {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier},
-        {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Tab, Qt::NoModifier},    {Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Left, Qt::NoModifier},
+        {Qt::Key_Right, Qt::NoModifier},  {Qt::Key_Up, Qt::NoModifier},     {Qt::Key_Down, Qt::NoModifier},
+        {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier},  {Qt::Key_Return, Qt::NoModifier},
     };
     const auto [key, modifier] = keys[Below(static_cast<int>(std::size(keys)))];
     QWidget& target = KeyTarget(windows.Form2);
@@ -199,11 +190,26 @@ void RandomPlayer::CloseEndDialog(ProgramWindows& windows)
                           : static_cast<QWidget&>(windows.Form4);
     detail_ = dialog.objectName().toStdString() + " ";
     switch (Below(5)) {
-    case 0: detail_ += "OK"; QTest::mouseClick(&ButtonOf(dialog, "Button1"), Qt::LeftButton); break;
-    case 1: detail_ += "window system"; CloseFromWindowSystem(dialog); break;
-    case 2: detail_ += "Return"; QTest::keyClick(&KeyTarget(dialog), Qt::Key_Return); break;
-    case 3: detail_ += "Space"; QTest::keyClick(&KeyTarget(dialog), Qt::Key_Space); break;
-    default: detail_ += "Escape"; QTest::keyClick(&KeyTarget(dialog), Qt::Key_Escape); break;
+        case 0:
+            detail_ += "OK";
+            QTest::mouseClick(&ButtonOf(dialog, "Button1"), Qt::LeftButton);
+            break;
+        case 1:
+            detail_ += "window system";
+            CloseFromWindowSystem(dialog);
+            break;
+        case 2:
+            detail_ += "Return";
+            QTest::keyClick(&KeyTarget(dialog), Qt::Key_Return);
+            break;
+        case 3:
+            detail_ += "Space";
+            QTest::keyClick(&KeyTarget(dialog), Qt::Key_Space);
+            break;
+        default:
+            detail_ += "Escape";
+            QTest::keyClick(&KeyTarget(dialog), Qt::Key_Escape);
+            break;
     }
 }
 

@@ -25,10 +25,7 @@ long FromEnvironment(const char* name, long fallback)
 
 }  // namespace
 
-SoakSettings DefaultSoakSettings()
-{
-    return {kDefaultSeed, kDefaultEvents};
-}
+SoakSettings DefaultSoakSettings() { return {kDefaultSeed, kDefaultEvents}; }
 
 SoakSettings ReadSoakSettings()
 {

@@ -114,8 +114,9 @@ TEST_F(SoakTest, RandomEventsKeepTheGameInStatesItsRulesCanReach)
     std::size_t farewells = 0;
     auto windows = StartProgram();
     for (long event = 1; event <= settings.Events; ++event) {
-        const std::string replay = "event " + std::to_string(event) + "; replay with ORBIDAN_SOAK_SEED=" +
-                                   std::to_string(settings.Seed) + " ORBIDAN_SOAK_EVENTS=" + std::to_string(event);
+        const std::string replay = "event " + std::to_string(event) +
+                                   "; replay with ORBIDAN_SOAK_SEED=" + std::to_string(settings.Seed) +
+                                   " ORBIDAN_SOAK_EVENTS=" + std::to_string(event);
         const bool wasActive = windows->Form1.Mission().MissionActive == 1;
         const Act act = player.Play(*windows);
         const std::string what = std::string(NameOf(act)) + " " + player.LastDetail() + ", " + replay;

@@ -34,8 +34,8 @@ constexpr const char* BackSaid = "the sound is back";
 
 // True once the condition holds, false if it does not within the time
 // allowed. Runs meanwhile between two looks.
-bool WaitUntil(const std::function<bool()>& condition, Clock::duration allowed,
-               const std::function<void()>& meanwhile = [] {})
+bool WaitUntil(
+    const std::function<bool()>& condition, Clock::duration allowed, const std::function<void()>& meanwhile = [] {})
 {
     const auto deadline = Clock::now() + allowed;
     while (!condition()) {
@@ -77,7 +77,8 @@ protected:
 
     static std::filesystem::path Output(const std::string& what)
     {
-        return test::OutputFolder() / (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + what);
+        return test::OutputFolder() /
+               (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + what);
     }
 
     static double WaitedEffectSeconds()

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kFramesPerSecond = 44100;
 constexpr int kChannels = 2;
-constexpr int kAudible = 1000;     // about -30 dBFS
+constexpr int kAudible = 1000;        // about -30 dBFS
 constexpr int kFaintlyAudible = 100;  // about -50 dBFS: one soft note of the background music
 
 // What SDL's disk output wrote: 16-bit stereo frames at 44.1 kHz.
@@ -83,10 +83,7 @@ struct Output {
 };
 
 // The frame that the output has reached, as counted by the audio clock.
-std::size_t FrameNow()
-{
-    return static_cast<std::size_t>(AudioClock::Milliseconds() * kFramesPerSecond / 1000);
-}
+std::size_t FrameNow() { return static_cast<std::size_t>(AudioClock::Milliseconds() * kFramesPerSecond / 1000); }
 
 // Frames that a change takes to reach the output: one buffer.
 constexpr std::size_t kBufferFrames = 1024;
@@ -271,7 +268,8 @@ TEST_F(DiskOutputTest, TrackStartedAgainSoundsFromItsBeginning)
             },
             Pace::RealTime);
         ASSERT_GE(output.Frames(), againAt + kAfterFrames);
-        EXPECT_LT(output.Frames(againAt - kNoteFrames, againAt).Peak(), kFaintlyAudible) << "the note has not died away";
+        EXPECT_LT(output.Frames(againAt - kNoteFrames, againAt).Peak(), kFaintlyAudible)
+            << "the note has not died away";
         EXPECT_GT(output.Frames(againAt, againAt + kAfterFrames).Peak(), kFaintlyAudible);
     }
 }
@@ -284,12 +282,15 @@ struct ShippedFile {
 };
 
 constexpr ShippedFile kEffects[] = {
-    {"bomb.wav", 0.5, 3.0}, {"bomb2.wav", 0.05, 0.5}, {"poison.wav", 0.5, 3.0},
+    {"bomb.wav", 0.5, 3.0}, {"bomb2.wav", 0.05, 0.5},  {"poison.wav", 0.5, 3.0},
     {"gas.wav", 0.2, 2.0},  {"victory.wav", 1.0, 5.0},
 };
 
 constexpr ShippedFile kTracks[] = {
-    {"symphony.mid", 30, 240}, {"t2.mid", 20, 240}, {"mash.mid", 15, 240}, {"lambada.mid", 15, 240},
+    {"symphony.mid", 30, 240},
+    {"t2.mid", 20, 240},
+    {"mash.mid", 15, 240},
+    {"lambada.mid", 15, 240},
 };
 
 bool CopyShipped(const char* name)

@@ -33,14 +33,19 @@ Bytes Vlq(std::uint32_t value)
 
 Bytes Tempo(std::uint32_t microsecondsPerQuarter)
 {
-    return {0xFF, 0x51, 0x03, static_cast<std::uint8_t>(microsecondsPerQuarter >> 16),
-            static_cast<std::uint8_t>(microsecondsPerQuarter >> 8), static_cast<std::uint8_t>(microsecondsPerQuarter)};
+    return {0xFF,
+            0x51,
+            0x03,
+            static_cast<std::uint8_t>(microsecondsPerQuarter >> 16),
+            static_cast<std::uint8_t>(microsecondsPerQuarter >> 8),
+            static_cast<std::uint8_t>(microsecondsPerQuarter)};
 }
 
 // One track: the tempo at its start, then its end the given ticks later.
 Bytes TempoThenEndAfter(std::uint16_t division, std::uint32_t tempo, std::uint32_t ticks)
 {
-    return MidiFileBytes(0, division, {TrackChunk(Join(Join({0x00}, Tempo(tempo)), Join(Vlq(ticks), {0xFF, 0x2F, 0x00})))});
+    return MidiFileBytes(0, division,
+                         {TrackChunk(Join(Join({0x00}, Tempo(tempo)), Join(Vlq(ticks), {0xFF, 0x2F, 0x00})))});
 }
 
 // The header's count of tracks, set apart from the chunks that follow.
@@ -61,7 +66,7 @@ TEST(MidiFileTest, MeasuresOneNoteTrack)
 TEST(MidiFileTest, FollowsTempoChangesOfTheConductorTrack)
 {
     // 480 ticks per quarter: one quarter at 120 bpm (500 ms), then one at 240 bpm (250 ms).
-    const Bytes conductor = TrackChunk(Join({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,   // 500000
+    const Bytes conductor = TrackChunk(Join({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,         // 500000
                                              0x83, 0x60, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90},  // 250000 at 480
                                             kEndOfTrack));
     const Bytes notes = TrackChunk(Join({0x00, 0x90, 60, 90, 0x87, 0x40, 0x80, 60, 0}, kEndOfTrack));  // off at 960

@@ -125,9 +125,8 @@ PulseServer::~PulseServer()
 
 void PulseServer::Start()
 {
-    pid_ = Spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--log-target=stderr",
-                  "-L", "module-null-sink sink_name=out",
-                  "-L", "module-native-protocol-unix auth-anonymous=1"},
+    pid_ = Spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--log-target=stderr", "-L",
+                  "module-null-sink sink_name=out", "-L", "module-native-protocol-unix auth-anonymous=1"},
                  ServerLog(), ServerLog());
     const auto deadline = std::chrono::steady_clock::now() + ServerStartAllowed;
     while (!Answers(runtime_ / "pulse" / "native")) {
@@ -142,10 +141,7 @@ void PulseServer::Start()
     }
 }
 
-std::filesystem::path PulseServer::ServerLog() const
-{
-    return WithSuffix(output_, ".pulse.log");
-}
+std::filesystem::path PulseServer::ServerLog() const { return WithSuffix(output_, ".pulse.log"); }
 
 void PulseServer::Stop()
 {
@@ -158,15 +154,12 @@ void PulseServer::Stop()
 SinkRecording::SinkRecording(std::filesystem::path output) : file_(WithSuffix(std::move(output), ".raw"))
 {
     std::filesystem::remove(file_);  // a recording of an earlier run is no sound of this one
-    pid_ = Spawn({"parec", "-d", "out.monitor", "--raw", "--format=s16le", "--rate=44100", "--channels=2",
-                  "--latency-msec=20"},
-                 file_, WithSuffix(file_, ".log"));
+    pid_ = Spawn(
+        {"parec", "-d", "out.monitor", "--raw", "--format=s16le", "--rate=44100", "--channels=2", "--latency-msec=20"},
+        file_, WithSuffix(file_, ".log"));
 }
 
-SinkRecording::~SinkRecording()
-{
-    EndProcess(pid_);
-}
+SinkRecording::~SinkRecording() { EndProcess(pid_); }
 
 std::vector<std::int16_t> SinkRecording::Samples() const
 {
@@ -181,7 +174,8 @@ std::vector<std::int16_t> SinkRecording::Samples() const
 std::optional<double> SinkRecording::FirstHeard(int level) const
 {
     const std::vector<std::int16_t> samples = Samples();
-    const auto loud = std::find_if(samples.begin(), samples.end(), [level](std::int16_t s) { return std::abs(s) > level; });
+    const auto loud =
+        std::find_if(samples.begin(), samples.end(), [level](std::int16_t s) { return std::abs(s) > level; });
     if (loud == samples.end()) {
         return std::nullopt;
     }

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <list>
 #include <optional>
 #include <string>
-#include <list>
 #include <vector>
 
 #include "SoundTestSupport.h"

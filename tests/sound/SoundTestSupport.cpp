@@ -22,10 +22,7 @@ void PutBigEndian(Bytes& out, std::uint32_t value, int bytes)
 
 }  // namespace
 
-void UseSilentAudioUnlessChosen()
-{
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-}
+void UseSilentAudioUnlessChosen() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
 
 ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path())
 {
@@ -122,7 +119,7 @@ Bytes OneNoteMidi(std::uint32_t lengthMs, std::uint32_t restMs)
     };
     Bytes events{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // tempo 500000
                  0x00, 0xC0, 19,                            // church organ: it holds its level
-                 0x00, 0x90, 60, 100};                      // note on
+                 0x00, 0x90, 60,   100};                    // note on
     const Bytes noteEnds = delta(lengthMs);
     events.insert(events.end(), noteEnds.begin(), noteEnds.end());
     events.insert(events.end(), {0x80, 60, 0});  // note off
@@ -139,8 +136,14 @@ Bytes RepeatedNotesMidi(std::uint32_t lengthMs)
     Bytes events{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // tempo 500000: a tick is 1 ms
                  0x00, 0xC0, 19};                           // church organ
     for (std::uint32_t at = 0; at + NoteMs + RestMs <= lengthMs; at += NoteMs + RestMs) {
-        const Bytes note{at == 0 ? std::uint8_t{0} : RestMs, 0x90, 60, 100,  // note on
-                         NoteMs, 0x80, 60, 0};                               // note off
+        const Bytes note{at == 0 ? std::uint8_t{0} : RestMs,
+                         0x90,
+                         60,
+                         100,  // note on
+                         NoteMs,
+                         0x80,
+                         60,
+                         0};  // note off
         events.insert(events.end(), note.begin(), note.end());
     }
     const Bytes ending{RestMs, 0xFF, 0x2F, 0x00};  // end of track

@@ -125,10 +125,10 @@ TEST(WaveFileTest, AcceptsWhatTheDecoderPlays)
         {"24-bit mono", Riff({FormatChunk({1, 1, 48000, 24, 3}), Chunk("data", Bytes(63, 1))})},
         {"32-bit float, 8 channels", Riff({FormatChunk({3, 8, 44100, 32, 32}), Chunk("data", SomeSamples)})},
         {"extensible 24-bit PCM", Riff({ExtensibleFormatChunk(1, 2, 24), Chunk("data", Bytes(60, 1))})},
-        {"a list chunk and an odd one on the way", Riff({Chunk("LIST", Bytes(5, 'x')), FormatChunk({}),
-                                                         Chunk("junk", Bytes(3, 0)), Chunk("data", SomeSamples)})},
-        {"chunks after the samples are not looked at", Join({Riff({FormatChunk({}), Chunk("data", SomeSamples)}),
-                                                             Bytes{'t', 'a', 'i', 'l'}})},
+        {"a list chunk and an odd one on the way",
+         Riff({Chunk("LIST", Bytes(5, 'x')), FormatChunk({}), Chunk("junk", Bytes(3, 0)), Chunk("data", SomeSamples)})},
+        {"chunks after the samples are not looked at",
+         Join({Riff({FormatChunk({}), Chunk("data", SomeSamples)}), Bytes{'t', 'a', 'i', 'l'}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

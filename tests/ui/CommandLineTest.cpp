@@ -16,11 +16,11 @@ const QString Version = QStringLiteral("orbidan " ORBIDAN_VERSION "\n");
 
 struct CommandLineCase {
     const char* Name;
-    QStringList Arguments;      // after the program file
-    int Scale;                  // 1 unless it plays larger
+    QStringList Arguments;  // after the program file
+    int Scale;              // 1 unless it plays larger
     std::optional<int> ExitCode;
-    QString Output;             // what standard output starts with
-    QString Error;              // the one line of standard error before the usage
+    QString Output;  // what standard output starts with
+    QString Error;   // the one line of standard error before the usage
 };
 
 const CommandLineCase CommandLineCases[] = {
@@ -35,7 +35,12 @@ const CommandLineCase CommandLineCases[] = {
     {"version", {"--version"}, 1, 0, Version, {}},
     {"version_short", {"-v"}, 1, 0, Version, {}},
     {"qt_options_pass", {"-platform", "offscreen", "-style", "fusion", "--scale", "2"}, 2, std::nullopt, {}, {}},
-    {"qt_options_two_dashes_and_flags", {"--display", ":5", "-reverse", "-stylesheet=game.qss"}, 1, std::nullopt, {}, {}},
+    {"qt_options_two_dashes_and_flags",
+     {"--display", ":5", "-reverse", "-stylesheet=game.qss"},
+     1,
+     std::nullopt,
+     {},
+     {}},
     {"scale_0", {"--scale", "0"}, 1, 2, {}, "orbidan: --scale takes a whole number from 1 to 4, not '0'."},
     {"scale_5", {"--scale", "5"}, 1, 2, {}, "orbidan: --scale takes a whole number from 1 to 4, not '5'."},
     {"scale_not_whole", {"--scale", "1.5"}, 1, 2, {}, "orbidan: --scale takes a whole number from 1 to 4, not '1.5'."},
@@ -68,7 +73,9 @@ TEST_P(CommandLineTest, AsksForWhatTheTableSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, CommandLineTest, ::testing::ValuesIn(CommandLineCases),
-                         [](const ::testing::TestParamInfo<CommandLineCase>& param) { return std::string(param.param.Name); });
+                         [](const ::testing::TestParamInfo<CommandLineCase>& param) {
+                             return std::string(param.param.Name);
+                         });
 
 TEST(CommandLineHelpTest, ListsTheGamesOptionsAndHidesQtsOwn)
 {

@@ -84,7 +84,8 @@ template <typename Case>
 std::string CaseName(const ::testing::TestParamInfo<Case>& param)
 {
     std::string name = param.param.Name;
-    for (char& c : name) if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 }
 
@@ -113,8 +114,7 @@ TEST_P(CommandTest, LeadsToTheSituationOfTheTable)
     EXPECT_TRUE(answerer.Boxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, CommandTest, ::testing::ValuesIn(CommandCases),
-                         CaseName<CommandCase>);
+INSTANTIATE_TEST_SUITE_P(MainWindow, CommandTest, ::testing::ValuesIn(CommandCases), CaseName<CommandCase>);
 
 namespace {
 
@@ -177,23 +177,63 @@ QObject* Field(ProgramWindows& w) { return w.Form1.Face; }
 QObject* HelpDialog(ProgramWindows& w) { return &w.Form2; }
 
 const EffectOrderCase EffectOrderCases[] = {
-    {"start shows the taken bricks after bomb", {Start, Lose}, "bomb.wav", Start, FirstTakenBrick, QEvent::Show,
+    {"start shows the taken bricks after bomb",
+     {Start, Lose},
+     "bomb.wav",
+     Start,
+     FirstTakenBrick,
+     QEvent::Show,
      Comes::AfterTheEffect},
-    {"pause changes its caption after gas", {Start}, "gas.wav", Pause, PauseCommand, QEvent::ActionChanged,
+    {"pause changes its caption after gas",
+     {Start},
+     "gas.wav",
+     Pause,
+     PauseCommand,
+     QEvent::ActionChanged,
      Comes::AfterTheEffect},
     {"pause shows the banner after gas", {Start}, "gas.wav", Pause, Banner, QEvent::Show, Comes::AfterTheEffect},
-    {"resume changes its caption after gas", {Start, Pause}, "gas.wav", Pause, PauseCommand, QEvent::ActionChanged,
+    {"resume changes its caption after gas",
+     {Start, Pause},
+     "gas.wav",
+     Pause,
+     PauseCommand,
+     QEvent::ActionChanged,
      Comes::AfterTheEffect},
-    {"resume hides the banner after gas", {Start, Pause}, "gas.wav", Pause, Banner, QEvent::Hide,
+    {"resume hides the banner after gas",
+     {Start, Pause},
+     "gas.wav",
+     Pause,
+     Banner,
+     QEvent::Hide,
      Comes::AfterTheEffect},
-    {"help selects the arrow before poison", {Start}, "poison.wav", Help, Field, QEvent::CursorChange,
+    {"help selects the arrow before poison",
+     {Start},
+     "poison.wav",
+     Help,
+     Field,
+     QEvent::CursorChange,
      Comes::BeforeTheEffect},
-    {"help shows its dialog after poison", {Start}, "poison.wav", Help, HelpDialog, QEvent::Show,
+    {"help shows its dialog after poison",
+     {Start},
+     "poison.wav",
+     Help,
+     HelpDialog,
+     QEvent::Show,
      Comes::AfterTheEffect},
-    {"closing help hides it after bomb", {Start, Help}, "bomb.wav", CloseHelp, HelpDialog, QEvent::Hide,
+    {"closing help hides it after bomb",
+     {Start, Help},
+     "bomb.wav",
+     CloseHelp,
+     HelpDialog,
+     QEvent::Hide,
      Comes::AfterTheEffect},
-    {"closing help brings the gun sight after bomb", {Start, Help}, "bomb.wav", CloseHelp, Field,
-     QEvent::CursorChange, Comes::AfterTheEffect},
+    {"closing help brings the gun sight after bomb",
+     {Start, Help},
+     "bomb.wav",
+     CloseHelp,
+     Field,
+     QEvent::CursorChange,
+     Comes::AfterTheEffect},
 };
 
 class EffectOrderTest : public ProgramTest, public ::testing::WithParamInterface<EffectOrderCase> {};
@@ -222,8 +262,7 @@ TEST_P(EffectOrderTest, ChangeComesOnItsSideOfTheSound)
     EXPECT_TRUE(answerer.Boxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, EffectOrderTest, ::testing::ValuesIn(EffectOrderCases),
-                         CaseName<EffectOrderCase>);
+INSTANTIATE_TEST_SUITE_P(MainWindow, EffectOrderTest, ::testing::ValuesIn(EffectOrderCases), CaseName<EffectOrderCase>);
 
 TEST_F(ProgramTest, StartResetsTheFieldAndKeepsTheTrack)
 {

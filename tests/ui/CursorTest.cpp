@@ -34,10 +34,7 @@ TEST_F(MainWindowTest, SelectionSwitchesTheClientAreaAtOnce)
     EXPECT_TRUE(IsGunSight(form->Face->cursor()));
 }
 
-TEST_F(MainWindowTest, MenuBarKeepsTheArrow)
-{
-    EXPECT_EQ(form->MainMenu1->cursor().shape(), Qt::ArrowCursor);
-}
+TEST_F(MainWindowTest, MenuBarKeepsTheArrow) { EXPECT_EQ(form->MainMenu1->cursor().shape(), Qt::ArrowCursor); }
 
 TEST_F(MainWindowTest, MessageBoxesShowTheSelectedCursor)
 {

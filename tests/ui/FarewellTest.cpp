@@ -22,10 +22,12 @@ const ClosePath ClosePaths[] = {
     {"Konec", [](ProgramWindows& w) { w.Form1.Konec1->trigger(); }, Qt::BitmapCursor},
     {"close box", [](ProgramWindows& w) { CloseFromWindowSystem(w.Form1); }, Qt::BitmapCursor},
     {"close from code", [](ProgramWindows& w) { w.Form1.close(); }, Qt::BitmapCursor},
-    {"close with the help dialog open", [](ProgramWindows& w) {
+    {"close with the help dialog open",
+     [](ProgramWindows& w) {
          w.Form1.Help1->trigger();
          w.Form1.close();
-     }, Qt::ArrowCursor},
+     },
+     Qt::ArrowCursor},
 };
 
 class FarewellTest : public ProgramTest, public ::testing::WithParamInterface<ClosePath> {};
@@ -68,7 +70,8 @@ TEST_P(FarewellTest, ShowsTheBoxOnceAndEndsWithCode0)
 INSTANTIATE_TEST_SUITE_P(MainWindow, FarewellTest, ::testing::ValuesIn(ClosePaths),
                          [](const ::testing::TestParamInfo<ClosePath>& param) {
                              std::string name = param.param.Name;
-                             for (char& c : name) if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
 
@@ -97,7 +100,8 @@ TEST_F(ProgramTest, MissionGoesOnBehindTheFarewellBox)
 {
     form->Novhra1->trigger();
     bool raiderCameWhileUp = false;
-    BoxAnswerer answerer([&] { raiderCameWhileUp = QTest::qWaitFor([&] { return form->Image[44]->isVisible(); }, 10000); });
+    BoxAnswerer answerer(
+        [&] { raiderCameWhileUp = QTest::qWaitFor([&] { return form->Image[44]->isVisible(); }, 10000); });
     EXPECT_EQ(CloseInLoop(*form), 0);
     EXPECT_TRUE(raiderCameWhileUp);
     EXPECT_EQ(answerer.Boxes().size(), 1u);

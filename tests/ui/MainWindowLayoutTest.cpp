@@ -22,10 +22,9 @@ ExpectedPicture Brick(int column, int level)
 }
 
 const ExpectedPicture OtherPictures[] = {
-    {40, QRect(0, 224, 481, 80), true},   {41, QRect(16, 8, 80, 40), true},
-    {42, QRect(184, 8, 80, 40), true},    {43, QRect(430, 0, 50, 50), true},
-    {44, QRect(48, 90, 48, 38), false},   {45, QRect(144, 90, 48, 38), false},
-    {46, QRect(0, 80, 48, 48), false},    {47, QRect(192, 80, 48, 48), false},
+    {40, QRect(0, 224, 481, 80), true}, {41, QRect(16, 8, 80, 40), true},    {42, QRect(184, 8, 80, 40), true},
+    {43, QRect(430, 0, 50, 50), true},  {44, QRect(48, 90, 48, 38), false},  {45, QRect(144, 90, 48, 38), false},
+    {46, QRect(0, 80, 48, 48), false},  {47, QRect(192, 80, 48, 48), false},
 };
 
 void ExpectPicture(TForm1& form, const ExpectedPicture& expected)

@@ -15,7 +15,7 @@ struct OnScreenCase {
 };
 
 const QRect Screen{0, 0, 1280, 800};
-const QRect BelowAPanel{0, 30, 1280, 770};  // a panel across the top
+const QRect BelowAPanel{0, 30, 1280, 770};    // a panel across the top
 const QRect RightScreen{1280, 0, 1024, 768};  // the second of two screens side by side
 
 const OnScreenCase OnScreenCases[] = {
@@ -49,4 +49,6 @@ TEST_P(OnScreenTest, MovesInJustEnough)
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, OnScreenTest, ::testing::ValuesIn(OnScreenCases),
-                         [](const ::testing::TestParamInfo<OnScreenCase>& param) { return std::string(param.param.Name); });
+                         [](const ::testing::TestParamInfo<OnScreenCase>& param) {
+                             return std::string(param.param.Name);
+                         });

@@ -4,9 +4,9 @@
 #include <QMenuBar>
 #include <functional>
 
-#include "WindowInput.h"
 #include "MainWindowFixture.h"
 #include "SoundFiles.h"
+#include "WindowInput.h"
 
 using orbidan::ui::TForm1;
 
@@ -29,8 +29,7 @@ const PressCase PressCases[] = {
     {"raider with the right button", ShowRaiderA, {70, 110}, Qt::RightButton, true, 1},
     {"raider with the middle button", ShowRaiderA, {70, 110}, Qt::MiddleButton, true, 1},
     {"shown blast", [](TForm1& form) { form.ShowImage(46); }, {20, 100}, Qt::LeftButton, false, 0},
-    {"hidden raider over a brick",
-     [](TForm1& form) { form.SetImageTop(44, 130); }, {60, 140}, Qt::LeftButton, true, 0},
+    {"hidden raider over a brick", [](TForm1& form) { form.SetImageTop(44, 130); }, {60, 140}, Qt::LeftButton, true, 0},
     {"hidden blast over the bare face", [](TForm1&) {}, {20, 100}, Qt::LeftButton, true, 0},
     {"taken brick", [](TForm1& form) { form.HideImage(23); }, {160, 185}, Qt::LeftButton, true, 0},
     {"standing brick", [](TForm1&) {}, {160, 185}, Qt::LeftButton, true, 0},
@@ -68,7 +67,8 @@ TEST_P(PressRoutingTest, PressReachesTheRightHandler)
 INSTANTIATE_TEST_SUITE_P(MainWindow, PressRoutingTest, ::testing::ValuesIn(PressCases),
                          [](const ::testing::TestParamInfo<PressCase>& param) {
                              std::string name = param.param.Name;
-                             for (char& c : name) if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
 

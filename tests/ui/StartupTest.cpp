@@ -69,8 +69,8 @@ TEST_F(PlayFolderTest, WithoutTheMainTrackTheProgramEndsWithCode1BeforeAnyWindow
     EXPECT_EQ(box.Caption, QApplication::applicationName());
     EXPECT_EQ(box.Icon, QMessageBox::Critical);
     EXPECT_EQ(box.Buttons, QStringList{QStringLiteral("OK")});
-    EXPECT_TRUE(box.Text.startsWith(QStringLiteral("Exception EMCIDeviceError in module %1: ")
-                                        .arg(QApplication::applicationName())))
+    EXPECT_TRUE(box.Text.startsWith(
+        QStringLiteral("Exception EMCIDeviceError in module %1: ").arg(QApplication::applicationName())))
         << box.Text.toStdString();
     EXPECT_TRUE(box.Text.endsWith(QLatin1Char('.')));
     EXPECT_TRUE(box.OtherVisibleWindows.isEmpty()) << box.OtherVisibleWindows.join(u' ').toStdString();

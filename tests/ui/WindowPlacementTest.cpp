@@ -56,12 +56,15 @@ TEST_P(WindowPlacementTest, ShowsTheWindowWhollyOnTheScreen)
     ShowPlaced(window, test.Size, test.Described);
     const QRect frame = window.frameGeometry();
     EXPECT_EQ(frame.x(), test.Expected.x() == Flush ? OffscreenScreen.right() - frame.width() + 1 : test.Expected.x());
-    EXPECT_EQ(frame.y(), test.Expected.y() == Flush ? OffscreenScreen.bottom() - frame.height() + 1 : test.Expected.y());
+    EXPECT_EQ(frame.y(),
+              test.Expected.y() == Flush ? OffscreenScreen.bottom() - frame.height() + 1 : test.Expected.y());
     EXPECT_EQ(window.size(), test.Size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowPlacementTest, ::testing::ValuesIn(PlacementCases),
-                         [](const ::testing::TestParamInfo<PlacementCase>& param) { return std::string(param.param.Name); });
+                         [](const ::testing::TestParamInfo<PlacementCase>& param) {
+                             return std::string(param.param.Name);
+                         });
 
 TEST_F(WindowPlacementTest, KeepsWhereThePlayerMovedItWhenShownAgain)
 {

@@ -23,7 +23,8 @@ bool RunHandler(const std::function<void()>& handler)
 
 void ShowErrorBox(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message + QLatin1Char('.'), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message + QLatin1Char('.'),
+                    QMessageBox::Ok);
     CursorTable::Instance().Follow(&box);
     box.exec();
 }

@@ -20,10 +20,7 @@ QRect AvailableAreaAt(QPoint point)
     return screen->availableGeometry();
 }
 
-QPoint OnScreenPlace(const QRect& outer)
-{
-    return KeepOnScreen(outer, AvailableAreaAt(outer.topLeft()));
-}
+QPoint OnScreenPlace(const QRect& outer) { return KeepOnScreen(outer, AvailableAreaAt(outer.topLeft())); }
 
 // Waits for the window's first exposure, when its frame is known, and moves
 // the window in where frame and all stand off an edge; then it goes.
