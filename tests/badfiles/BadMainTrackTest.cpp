@@ -7,21 +7,26 @@
 
 #include "BadSoundFile.h"
 #include "BoxAnswerer.h"
+#include "GameSoundFiles.h"
 #include "Program.h"
+#include "ScratchDirectory.h"
+#include "SoundBytes.h"
+#include "TestNames.h"
 #include "WithoutReadOverride.h"
 
 namespace orbidan::badfiles {
 namespace {
 
+using test::BoxAnswerer;
 using testing::HasSubstr;
 
 class BadMainTrackTest : public testing::TestWithParam<Defect> {
 protected:
     void SetUp() override
     {
-        for (const auto* names : {&EffectNames(), &TrackNames()}) {
+        for (const auto* names : {&test::EffectFiles(), &test::TrackFiles()}) {
             for (const std::string& name : *names) {
-                sound::test::WriteFile(name, ValidContentFor(name));
+                test::WriteFile(name, ValidContentFor(name));
             }
         }
         std::filesystem::remove("symphony.mid");
@@ -34,7 +39,7 @@ protected:
         }
     }
 
-    sound::test::ScratchDirectory directory_;
+    test::ScratchDirectory directory_;
     std::optional<WithoutReadOverride> withoutReadOverride_;
 };
 
@@ -52,9 +57,7 @@ TEST_P(BadMainTrackTest, ProgramShowsTheErrorAndEndsWithCode1BeforeAnyWindow)
     EXPECT_TRUE(box.OtherVisibleWindows.isEmpty()) << box.OtherVisibleWindows.join(u' ').toStdString();
 }
 
-std::string CaseName(const testing::TestParamInfo<Defect>& defect) { return defect.param.Name; }
-
-INSTANTIATE_TEST_SUITE_P(AllDefects, BadMainTrackTest, testing::ValuesIn(Defects()), CaseName);
+INSTANTIATE_TEST_SUITE_P(AllDefects, BadMainTrackTest, testing::ValuesIn(Defects()), test::NameOfCase<Defect>);
 
 }  // namespace
 }  // namespace orbidan::badfiles

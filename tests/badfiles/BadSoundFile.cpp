@@ -8,7 +8,7 @@ namespace orbidan::badfiles {
 namespace {
 
 namespace fs = std::filesystem;
-using sound::test::Bytes;
+using test::Bytes;
 
 // Past what a 32-bit length can hold, and far past any real sound file. Only
 // the first bytes take disk space.
@@ -16,7 +16,7 @@ constexpr std::uintmax_t kHugeSize = (std::uintmax_t{1} << 32) + 16;
 
 void Missing(const fs::path&, const Bytes&) {}
 
-void Empty(const fs::path& path, const Bytes&) { sound::test::WriteFile(path, {}); }
+void Empty(const fs::path& path, const Bytes&) { test::WriteFile(path, {}); }
 
 void Garbage(const fs::path& path, const Bytes&)
 {
@@ -26,25 +26,25 @@ void Garbage(const fs::path& path, const Bytes&)
         seed = seed * 1103515245u + 12345u;
         byte = static_cast<std::uint8_t>(seed >> 24);
     }
-    sound::test::WriteFile(path, noise);
+    test::WriteFile(path, noise);
 }
 
 void Truncated(const fs::path& path, const Bytes& valid)
 {
-    sound::test::WriteFile(path, Bytes(valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(valid.size() / 2)));
+    test::WriteFile(path, Bytes(valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(valid.size() / 2)));
 }
 
 void Directory(const fs::path& path, const Bytes&) { fs::create_directory(path); }
 
 void Unreadable(const fs::path& path, const Bytes& valid)
 {
-    sound::test::WriteFile(path, valid);
+    test::WriteFile(path, valid);
     fs::permissions(path, fs::perms::none);
 }
 
 void HugeSparse(const fs::path& path, const Bytes& valid)
 {
-    sound::test::WriteFile(path, valid);
+    test::WriteFile(path, valid);
     fs::resize_file(path, kHugeSize);
 }
 
@@ -83,21 +83,9 @@ const std::vector<Defect>& Defects()
     return defects;
 }
 
-const std::vector<std::string>& EffectNames()
-{
-    static const std::vector<std::string> names{"bomb.wav", "bomb2.wav", "poison.wav", "gas.wav", "victory.wav"};
-    return names;
-}
-
-const std::vector<std::string>& TrackNames()
-{
-    static const std::vector<std::string> names{"symphony.mid", "t2.mid", "mash.mid", "lambada.mid"};
-    return names;
-}
-
 Bytes ValidContentFor(const std::string& name)
 {
-    return name.ends_with(".wav") ? sound::test::ToneWave(0.2) : sound::test::OneNoteMidi(ValidTrackLengthMs);
+    return name.ends_with(".wav") ? test::ToneWave(0.2) : test::OneNoteMidi(ValidTrackLengthMs);
 }
 
 }  // namespace orbidan::badfiles

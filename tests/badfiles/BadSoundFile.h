@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "SoundTestSupport.h"
+#include "SoundBytes.h"
 
 namespace orbidan::badfiles {
 
@@ -13,7 +14,7 @@ struct Defect {
     const char* Name;
     // Puts the defective file at the path; valid is what a playable file of the
     // kind holds.
-    void (*Make)(const std::filesystem::path& path, const sound::test::Bytes& valid);
+    void (*Make)(const std::filesystem::path& path, const test::Bytes& valid);
     // Part of the text a track that cannot be opened reports.
     const char* TrackReason;
     bool WithoutReadOverride;  // the reader may not pass over permissions, as root could
@@ -21,14 +22,10 @@ struct Defect {
 
 const std::vector<Defect>& Defects();
 
-// The nine names, effects first.
-const std::vector<std::string>& EffectNames();
-const std::vector<std::string>& TrackNames();
-
 // The length of the playable content of a track.
 constexpr std::uint32_t ValidTrackLengthMs = 300;
 
 // Playable content for a name of the kind, short.
-sound::test::Bytes ValidContentFor(const std::string& name);
+test::Bytes ValidContentFor(const std::string& name);
 
 }  // namespace orbidan::badfiles

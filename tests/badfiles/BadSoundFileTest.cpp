@@ -7,12 +7,16 @@
 
 #include <optional>
 
+#include "AudioTest.h"
 #include "BadSoundFile.h"
 #include "EMCIDeviceError.h"
 #include "EffectCache.h"
 #include "Effects.h"
+#include "GameSoundFiles.h"
 #include "MediaPlayer.h"
 #include "Music.h"
+#include "SoundBytes.h"
+#include "TestNames.h"
 #include "WithoutReadOverride.h"
 
 namespace orbidan::badfiles {
@@ -25,8 +29,7 @@ using testing::HasSubstr;
 // The mixer has one channel, the effects'.
 constexpr int kEffectChannel = 0;
 
-class BadSoundFileTest : public sound::test::AudioTest,
-                         public testing::WithParamInterface<std::tuple<std::string, Defect>> {
+class BadSoundFileTest : public test::AudioTest, public testing::WithParamInterface<std::tuple<std::string, Defect>> {
 protected:
     void SetUp() override
     {
@@ -60,9 +63,7 @@ protected:
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<std::string, Defect>>& info)
 {
-    std::string file = std::get<0>(info.param);
-    std::replace(file.begin(), file.end(), '.', '_');
-    return file + "_" + std::get<1>(info.param).Name;
+    return test::TestName(std::get<0>(info.param) + "_" + std::get<1>(info.param).Name);
 }
 
 using BadEffectFileTest = BadSoundFileTest;
@@ -73,13 +74,14 @@ TEST_P(BadEffectFileTest, PlaysTheDefaultSoundAndGoesOn)
     EXPECT_EQ(Mix_GetChunk(kEffectChannel), sound::EffectCache::Default());
     EXPECT_EQ(Mix_Playing(kEffectChannel), 1);
 
-    sound::test::WriteFile("good.wav", sound::test::ToneWave(0.1));
+    test::WriteFile("good.wav", test::ToneWave(0.1));
     sound::PlayEffect("good.wav", false);
     EXPECT_NE(Mix_GetChunk(kEffectChannel), sound::EffectCache::Default());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEffects, BadEffectFileTest,
-                         testing::Combine(testing::ValuesIn(EffectNames()), testing::ValuesIn(Defects())), CaseName);
+                         testing::Combine(testing::ValuesIn(test::EffectFiles()), testing::ValuesIn(Defects())),
+                         CaseName);
 
 using BadTrackFileTest = BadSoundFileTest;
 
@@ -94,7 +96,7 @@ TEST_P(BadTrackFileTest, OpenFailsWithAClearTextAndLeavesNoTrackOpen)
 
 TEST_P(BadTrackFileTest, ChangingToItFailsAndLaterChangesFindNoDeviceOpen)
 {
-    sound::test::WriteFile("good.mid", sound::test::OneNoteMidi(300));
+    test::WriteFile("good.mid", test::OneNoteMidi(300));
     sound::MediaPlayer player;
     sound::StartMusic(player, "good.mid");
     ExpectOpenError([&] { sound::SwitchMusic(player, Name()); });
@@ -108,15 +110,16 @@ TEST_P(BadTrackFileTest, ChangingToItFailsAndLaterChangesFindNoDeviceOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTracks, BadTrackFileTest,
-                         testing::Combine(testing::ValuesIn(TrackNames()), testing::ValuesIn(Defects())), CaseName);
+                         testing::Combine(testing::ValuesIn(test::TrackFiles()), testing::ValuesIn(Defects())),
+                         CaseName);
 
 // The name is a symbolic link to a playable file in another folder.
-class LinkedSoundFileTest : public sound::test::AudioTest, public testing::WithParamInterface<std::string> {
+class LinkedSoundFileTest : public test::AudioTest, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override
     {
         std::filesystem::create_directory("elsewhere");
-        sound::test::WriteFile("elsewhere/sound", ValidContentFor(GetParam()));
+        test::WriteFile("elsewhere/sound", ValidContentFor(GetParam()));
         std::filesystem::create_symlink(directory_.Path() / "elsewhere" / "sound", GetParam());
     }
 };
@@ -137,7 +140,7 @@ TEST_P(LinkedEffectFileTest, PlaysAsTheFileItself)
     EXPECT_NE(Mix_GetChunk(kEffectChannel), sound::EffectCache::Default());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllEffects, LinkedEffectFileTest, testing::ValuesIn(EffectNames()), LinkCaseName);
+INSTANTIATE_TEST_SUITE_P(AllEffects, LinkedEffectFileTest, testing::ValuesIn(test::EffectFiles()), LinkCaseName);
 
 using LinkedTrackFileTest = LinkedSoundFileTest;
 
@@ -151,7 +154,7 @@ TEST_P(LinkedTrackFileTest, OpensAndPlaysAsTheFileItself)
     EXPECT_EQ(player.Mode(), MPModes::Playing);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTracks, LinkedTrackFileTest, testing::ValuesIn(TrackNames()), LinkCaseName);
+INSTANTIATE_TEST_SUITE_P(AllTracks, LinkedTrackFileTest, testing::ValuesIn(test::TrackFiles()), LinkCaseName);
 
 }  // namespace
 }  // namespace orbidan::badfiles

@@ -6,12 +6,13 @@
 
 #include <filesystem>
 
+#include "AudioTest.h"
 #include "EMCIDeviceError.h"
 #include "EffectCache.h"
 #include "Effects.h"
 #include "MediaPlayer.h"
+#include "SoundBytes.h"
 #include "SoundFilePromises.h"
-#include "SoundTestSupport.h"
 
 namespace orbidan::badfiles {
 namespace {
@@ -47,13 +48,13 @@ std::vector<fs::path> InputsOfKind(const std::string& kind, const std::string& e
     return inputs;
 }
 
-using FuzzFindingsTest = sound::test::AudioTest;
+using FuzzFindingsTest = test::AudioTest;
 
 // A track opens and plays, or fails with EMCIDeviceError: nothing else.
 void OpenAsTrack(const fs::path& input)
 {
     SCOPED_TRACE(input.string());
-    sound::test::WriteFile("t2.mid", sound::test::ReadFile(input));
+    test::WriteFile("t2.mid", test::ReadFile(input));
     sound::MediaPlayer player;
     player.FileName = "t2.mid";
     try {
@@ -67,7 +68,7 @@ void OpenAsTrack(const fs::path& input)
 
 bool PlaysAsItself(const fs::path& input)
 {
-    sound::test::WriteFile("bomb2.wav", sound::test::ReadFile(input));
+    test::WriteFile("bomb2.wav", test::ReadFile(input));
     sound::PlayEffect("bomb2.wav", false);
     return Mix_GetChunk(kEffectChannel) != sound::EffectCache::Default();
 }
@@ -98,10 +99,10 @@ TEST_F(FuzzFindingsTest, SeedEffectsPlayAsThemselves)
 TEST(FuzzPromisesTest, EveryKeptInputKeepsTheReadersPromises)
 {
     for (const fs::path& input : InputsOfKind("track", ".mid")) {
-        EXPECT_EQ(fuzz::BrokenTrackPromise(sound::test::ReadFile(input)), std::nullopt) << input;
+        EXPECT_EQ(fuzz::BrokenTrackPromise(test::ReadFile(input)), std::nullopt) << input;
     }
     for (const fs::path& input : InputsOfKind("effect", ".wav")) {
-        EXPECT_EQ(fuzz::BrokenWavePromise(sound::test::ReadFile(input)), std::nullopt) << input;
+        EXPECT_EQ(fuzz::BrokenWavePromise(test::ReadFile(input)), std::nullopt) << input;
     }
 }
 

@@ -1,14 +1,16 @@
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
+#include <memory>
 
+#include "BoxAnswerer.h"
 #include "CursorTable.h"
 #include "DialogTesting.h"
+#include "WindowSystem.h"
 
+namespace orbidan::ui {
 namespace {
-
-using orbidan::ui::TForm2;
-using orbidan::ui::TForm3;
-using orbidan::ui::TForm4;
 
 using Log = std::vector<std::string>;
 
@@ -22,7 +24,7 @@ enum class Way { Button, WindowSystem };
 void CloseBy(Way way, QWidget& dialog)
 {
     if (way == Way::Button) dialog.findChild<QPushButton*>("Button1")->click();
-    else CloseFromWindowSystem(dialog);
+    else test::CloseFromWindowSystem(dialog);
 }
 
 const char* WayName(Way way) { return way == Way::Button ? "Button" : "WindowSystem"; }
@@ -33,25 +35,25 @@ struct Situation {
     const char* Name;
     std::uint8_t Running;
     std::uint8_t MissionActive;
-    std::function<void(RecordingView&, orbidan::MissionState&)> WhileOpen;
+    std::function<void(test::RecordingView&, orbidan::MissionState&)> WhileOpen;
     bool TickRunsAfter;
 };
 
 void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.Name; }
 
-void Resume(RecordingView& view, orbidan::MissionState& state)
+void Resume(test::RecordingView& view, orbidan::MissionState& state)
 {
     state.Running = 1;
     view.EnableTimer(orbidan::Timer::Timer1);
 }
 
-void Pause(RecordingView& view, orbidan::MissionState& state)
+void Pause(test::RecordingView& view, orbidan::MissionState& state)
 {
     state.Running = 0;
     view.DisableTimer(orbidan::Timer::Timer1);
 }
 
-void Nothing(RecordingView&, orbidan::MissionState&) {}
+void Nothing(test::RecordingView&, orbidan::MissionState&) {}
 
 const Situation Situations[] = {
     {"BeforeAnyMission", 0, 0, Nothing, false}, {"RunningMission", 1, 1, Nothing, true},
@@ -91,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Situations, HelpClose,
                          });
 
 // The mission-end dialogs, failure and success.
-std::unique_ptr<orbidan::ui::FixedDialog> MakeEnd(bool failure, orbidan::GameView& view)
+std::unique_ptr<FixedDialog> MakeEnd(bool failure, orbidan::GameView& view)
 {
     if (failure) return std::make_unique<TForm3>(view);
     return std::make_unique<TForm4>(view);
@@ -121,7 +123,7 @@ TEST_F(DialogTest, BothEndDialogsOpenCloseEachOnItsOwn)
     ShowActive(failure);
     ShowActive(success);
 
-    CloseFromWindowSystem(failure);
+    test::CloseFromWindowSystem(failure);
     EXPECT_FALSE(failure.isVisible());
     EXPECT_TRUE(success.isVisible());
     EXPECT_EQ(view.Take(), EndSteps);
@@ -141,17 +143,19 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, EndClose,
 // A failing track change, for each dialog: which one, and its steps up to the track.
 struct Failing {
     const char* Name;
-    std::function<std::unique_ptr<orbidan::ui::FixedDialog>(RecordingView&, const orbidan::MissionState&)> Make;
+    std::function<std::unique_ptr<FixedDialog>(test::RecordingView&, const orbidan::MissionState&)> Make;
     Log Steps;
 };
 
 void PrintTo(const Failing& failing, std::ostream* out) { *out << failing.Name; }
 
 const Failing FailingDialogs[] = {
-    {"Help", [](RecordingView& v, const orbidan::MissionState& s) { return std::make_unique<TForm2>(v, s); },
+    {"Help", [](test::RecordingView& v, const orbidan::MissionState& s) { return std::make_unique<TForm2>(v, s); },
      HelpSteps},
-    {"Failure", [](RecordingView& v, const orbidan::MissionState&) { return std::make_unique<TForm3>(v); }, EndSteps},
-    {"Success", [](RecordingView& v, const orbidan::MissionState&) { return std::make_unique<TForm4>(v); }, EndSteps},
+    {"Failure", [](test::RecordingView& v, const orbidan::MissionState&) { return std::make_unique<TForm3>(v); },
+     EndSteps},
+    {"Success", [](test::RecordingView& v, const orbidan::MissionState&) { return std::make_unique<TForm4>(v); },
+     EndSteps},
 };
 
 class FailingTrack : public DialogTest, public testing::WithParamInterface<std::tuple<Failing, Way>> {};
@@ -164,9 +168,9 @@ TEST_P(FailingTrack, ShowsTheErrorAndKeepsTheDialogOpenUntilALaterCloseSucceeds)
     ShowActive(*dialog);
     view.FailSwitchMusic = true;
     {
-        ErrorBoxAnswerer answerer;
+        test::BoxAnswerer answerer;
         CloseBy(way, *dialog);
-        EXPECT_EQ(answerer.Texts, QStringList{"No MCI device open."});
+        EXPECT_EQ(answerer.Texts(), QStringList{"No MCI device open."});
     }
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(view.Take(), failing.Steps);
@@ -201,7 +205,7 @@ TEST_F(DialogTest, EndingTheProgramRunsNoCloseSteps)
     success.Show();
 
     constexpr int StillRunning = 1;
-    QTimer::singleShot(0, &mainWindow, [&] { CloseFromWindowSystem(mainWindow); });
+    QTimer::singleShot(0, &mainWindow, [&] { test::CloseFromWindowSystem(mainWindow); });
     QTimer::singleShot(10000, [] { QCoreApplication::exit(StillRunning); });
     EXPECT_EQ(QApplication::exec(), 0);
     QApplication::closeAllWindows();
@@ -225,7 +229,7 @@ TEST_F(DialogTest, ShowingRunsNoModalLoopAndBringsAnOpenDialogToTheFront)
 
 TEST_F(DialogTest, ClientAreasShowTheProgramWideCursor)
 {
-    auto& cursors = orbidan::ui::CursorTable::Instance();
+    auto& cursors = CursorTable::Instance();
     cursors.Register(orbidan::GunSightCursor, QCursor(Qt::CrossCursor));
     TForm2 help(view, state);
     TForm3 failure(view);
@@ -240,3 +244,4 @@ TEST_F(DialogTest, ClientAreasShowTheProgramWideCursor)
 }
 
 }  // namespace
+}  // namespace orbidan::ui

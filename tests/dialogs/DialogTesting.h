@@ -1,14 +1,7 @@
 #pragma once
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QMessageBox>
-#include <QStringList>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 #include <gtest/gtest.h>
-#include <memory>
 
 #include "FailureDialog.h"
 #include "FixedDialog.h"
@@ -24,14 +17,6 @@ inline void ShowActive(orbidan::ui::FixedDialog& dialog)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
 }
 
-// The close box, the system menu's close and Alt+F4 all reach the window as
-// the window system's close request.
-inline void CloseFromWindowSystem(QWidget& dialog)
-{
-    QCloseEvent request;
-    QCoreApplication::sendEvent(dialog.windowHandle(), &request);
-}
-
 // Moves the pointer from the empty face below the help dialog's buttons onto
 // one of them; on a window system that moves the pointer later, waits until
 // the button has had its chance to evade (the caller checks what it did).
@@ -42,29 +27,9 @@ inline void MovePointerOnto(QWidget& help, const QWidget* button)
     static_cast<void>(QTest::qWaitFor([button] { return !button->isVisible(); }));
 }
 
-// Answers every error box that comes up while it lives, keeping its texts.
-class ErrorBoxAnswerer {
-public:
-    ErrorBoxAnswerer()
-    {
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                Texts.append(box->text());
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        poll_.start(10);
-    }
-
-    QStringList Texts;
-
-private:
-    QTimer poll_;
-};
-
 // The main window's side of the dialogs: a recording view and the mission state.
 class DialogTest : public testing::Test {
 protected:
-    RecordingView view;
+    orbidan::test::RecordingView view;
     orbidan::MissionState state{};
 };

@@ -2,9 +2,8 @@
 
 #include "DialogTesting.h"
 
+namespace orbidan::ui {
 namespace {
-
-using orbidan::ui::TForm2;
 
 class EvasiveNe : public DialogTest {
 protected:
@@ -57,3 +56,4 @@ TEST_F(EvasiveNe, KeepsItsSideFromOneOpeningToTheNext)
 }
 
 }  // namespace
+}  // namespace orbidan::ui

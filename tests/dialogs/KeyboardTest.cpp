@@ -1,12 +1,11 @@
+#include <QApplication>
 #include <QPushButton>
+#include <memory>
 
 #include "DialogTesting.h"
 
+namespace orbidan::ui {
 namespace {
-
-using orbidan::ui::TForm2;
-using orbidan::ui::TForm3;
-using orbidan::ui::TForm4;
 
 struct Key {
     const char* Name;
@@ -113,7 +112,7 @@ protected:
         ShowActive(*dialog);
     }
 
-    std::unique_ptr<orbidan::ui::FixedDialog> dialog;
+    std::unique_ptr<FixedDialog> dialog;
 };
 
 TEST_P(EndKeyboard, OkHasTheFocusWhateverKeyMovesIt)
@@ -149,3 +148,4 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, EndKeyboard, testing::Bool(), [](const testing
 });
 
 }  // namespace
+}  // namespace orbidan::ui

@@ -2,18 +2,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "BevelLine.h"
 #include "DialogTesting.h"
 
+namespace orbidan::ui {
 namespace {
-
-using orbidan::ui::BevelLine;
-using orbidan::ui::FixedDialog;
-using orbidan::ui::TForm2;
-using orbidan::ui::TForm3;
-using orbidan::ui::TForm4;
 
 enum class Kind { Picture, Label, Bevel, Button };
 
@@ -119,7 +115,7 @@ protected:
 
     QWidget* Find(const Element& element) const { return dialog->findChild<QWidget*>(element.Name); }
 
-    RecordingView view;
+    test::RecordingView view;
     orbidan::MissionState state{};
     std::unique_ptr<FixedDialog> dialog;
 };
@@ -231,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayout, testing::Values(Help, Failure, S
 // passes it.
 TEST(OverLongText, IsCutAtTheRightEdgeOfTheBoxAndOfTheClientArea)
 {
-    RecordingView view;
+    test::RecordingView view;
     TForm3 failure(view);
     const QString tooLong = QString("a postupně ostatní svobodné planety... ").repeated(3);
     for (const char* name : {"Label8", "Label5"}) {
@@ -254,7 +250,7 @@ TEST(OverLongText, IsCutAtTheRightEdgeOfTheBoxAndOfTheClientArea)
 
 TEST(HelpPicture, ShowsAtItsOwnSizeInImage1)
 {
-    RecordingView view;
+    test::RecordingView view;
     const orbidan::MissionState state{};
     TForm2 help(view, state);
     const QPixmap picture(QStringLiteral(":/help.xpm"));
@@ -268,7 +264,7 @@ TEST(HelpPicture, ShowsAtItsOwnSizeInImage1)
 
 TEST(HelpBevels, ShowAsOnePixelHighlightLines)
 {
-    RecordingView view;
+    test::RecordingView view;
     const orbidan::MissionState state{};
     TForm2 help(view, state);
     const QImage shown = help.grab().toImage();
@@ -287,3 +283,4 @@ TEST(HelpBevels, ShowAsOnePixelHighlightLines)
 }
 
 }  // namespace
+}  // namespace orbidan::ui

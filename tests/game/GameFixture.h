@@ -12,7 +12,7 @@ class GameFixture : public ::testing::Test {
 protected:
     orbidan::MissionState State{};
     orbidan::ColumnDraw Draw;
-    RecordingView View;
+    orbidan::test::RecordingView View;
 
     // The creation of the main window followed by "Začít misi".
     void StartFirstMission()

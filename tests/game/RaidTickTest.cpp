@@ -288,7 +288,7 @@ TEST_F(RaidTick, LossSequenceAtThirtyNineAndForty)
     for (int lost : {39, 40}) {
         SCOPED_TRACE(lost);
         State = {};
-        View = RecordingView{};
+        View = test::RecordingView{};
         StartFirstMission();
         ParkB(9);
         State.FreeA = 0;

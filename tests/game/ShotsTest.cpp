@@ -105,7 +105,7 @@ TEST_F(Shots, TwoBlastsAtTheWinningEventRunTheVictoryTwice)
     for (std::int32_t startScore : {997, 998}) {
         SCOPED_TRACE(startScore);
         State = {};
-        View = RecordingView{};
+        View = test::RecordingView{};
         StartFirstMission();
         State.Score = startScore;
         View.Pictures[Image44] = {true, 0, 90};

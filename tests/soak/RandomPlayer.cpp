@@ -8,10 +8,12 @@
 #include "ErrorBoundary.h"
 #include "Program.h"
 #include "WindowInput.h"
+#include "WindowSystem.h"
 
 namespace orbidan::soak {
 namespace {
 
+using test::CloseFromWindowSystem;
 using ui::ProgramWindows;
 
 constexpr int kKeenStretch = 4000;      // acts in one keen mood: enough to win, in one or two

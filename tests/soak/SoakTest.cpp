@@ -1,22 +1,20 @@
 // A long run of random events on the real windows, the real timers' handlers
 // and real sound on SDL's silent driver, checking after every event what the
 // rules always keep true.
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <memory>
 #include <sstream>
 
-#include "AudioDevice.h"
+#include "AudioTest.h"
 #include "BoxAnswerer.h"
+#include "GameSoundFiles.h"
 #include "HeldTimerEvents.h"
 #include "Invariants.h"
 #include "Program.h"
 #include "RandomPlayer.h"
 #include "SoakSettings.h"
-#include "SoundFiles.h"
 
 namespace orbidan::soak {
 namespace {
@@ -82,21 +80,13 @@ struct Tally {
     }
 };
 
-class SoakTest : public testing::Test {
+class SoakTest : public test::AudioTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder_.isValid());
-        soundfiles::WriteGameSounds(folder_.path(), kEffectLength, kTrackLength);
-        ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+        test::WriteGameSounds(directory_.Path(), kEffectLength, kTrackLength);
         ui::InitApplication();
     }
-
-    void TearDown() override { QDir::setCurrent(previous_); }
-
-    QTemporaryDir folder_;
-    QString previous_ = QDir::currentPath();
-    sound::AudioDevice audio_;
 };
 
 TEST_F(SoakTest, RandomEventsKeepTheGameInStatesItsRulesCanReach)
@@ -108,7 +98,7 @@ TEST_F(SoakTest, RandomEventsKeepTheGameInStatesItsRulesCanReach)
     RecordProperty("events", std::to_string(settings.Events));
 
     const HeldTimerEvents clock({kTimer1Period, kTimer2Period});
-    BoxAnswerer answerer;
+    test::BoxAnswerer answerer;
     RandomPlayer player(settings.Seed);
     Tally tally;
     std::size_t farewells = 0;

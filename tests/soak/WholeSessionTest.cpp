@@ -3,17 +3,16 @@
 // build LeakSanitizer checks, as this test's process ends, that the session
 // left nothing behind.
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "BoxAnswerer.h"
 #include "ErrorBoundary.h"
+#include "GameSoundFiles.h"
 #include "Program.h"
-#include "SoundFiles.h"
+#include "ScratchDirectory.h"
 #include "WindowInput.h"
 
 namespace orbidan::soak {
@@ -85,13 +84,10 @@ void PlaySession()
 
 TEST(WholeSessionTest, StartMissionHelpPauseLossAndCloseEndTheProgramCleanly)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    soundfiles::WriteGameSounds(folder.path(), std::chrono::milliseconds(1), std::chrono::milliseconds(300));
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const test::ScratchDirectory folder;
+    test::WriteGameSounds(folder.Path(), std::chrono::milliseconds(1), std::chrono::milliseconds(300));
 
-    BoxAnswerer answerer;
+    test::BoxAnswerer answerer;
     bool played = false;
     QTimer::singleShot(0, [&played] {
         PlaySession();
@@ -101,7 +97,6 @@ TEST(WholeSessionTest, StartMissionHelpPauseLossAndCloseEndTheProgramCleanly)
     EXPECT_TRUE(played);
     ASSERT_EQ(answerer.Boxes().size(), 1u);
     EXPECT_EQ(answerer.Boxes().front().Text, QStringLiteral("Zdraví vás Dravolin !"));
-    QDir::setCurrent(previous);
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 
 #include "Effects.h"
 #include "MediaPlayer.h"
-#include "SoundTestSupport.h"
+#include "ScopedEnvironment.h"
+#include "ScratchDirectory.h"
+#include "SecondsOf.h"
+#include "SoundBytes.h"
 
 namespace orbidan::sound {
 namespace {

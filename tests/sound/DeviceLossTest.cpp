@@ -14,7 +14,9 @@
 #include "MediaPlayer.h"
 #include "Music.h"
 #include "PulseServer.h"
-#include "SoundTestSupport.h"
+#include "ScratchDirectory.h"
+#include "SecondsOf.h"
+#include "SoundBytes.h"
 
 namespace orbidan::sound {
 namespace {

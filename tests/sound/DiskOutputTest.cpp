@@ -15,7 +15,9 @@
 #include "Effects.h"
 #include "MediaPlayer.h"
 #include "Music.h"
-#include "SoundTestSupport.h"
+#include "ScopedEnvironment.h"
+#include "ScratchDirectory.h"
+#include "SoundBytes.h"
 
 namespace orbidan::sound {
 namespace {

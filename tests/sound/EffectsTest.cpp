@@ -5,7 +5,10 @@
 
 #include <filesystem>
 
-#include "SoundTestSupport.h"
+#include "AudioTest.h"
+#include "ScratchDirectory.h"
+#include "SecondsOf.h"
+#include "SoundBytes.h"
 
 namespace orbidan::sound {
 namespace {

@@ -9,9 +9,12 @@
 #include <functional>
 #include <string>
 
+#include "AudioTest.h"
 #include "EMCIDeviceError.h"
 #include "Music.h"
-#include "SoundTestSupport.h"
+#include "ScratchDirectory.h"
+#include "SecondsOf.h"
+#include "SoundBytes.h"
 
 namespace orbidan::sound {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "SoundTestSupport.h"
+#include "SoundBytes.h"
 
 namespace orbidan::sound {
 namespace {

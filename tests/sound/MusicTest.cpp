@@ -5,8 +5,9 @@
 
 #include <string>
 
+#include "AudioTest.h"
 #include "EMCIDeviceError.h"
-#include "SoundTestSupport.h"
+#include "SoundBytes.h"
 
 namespace orbidan::sound {
 namespace {

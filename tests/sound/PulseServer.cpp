@@ -16,7 +16,9 @@
 #include <stdexcept>
 #include <thread>
 
-namespace orbidan::sound::test {
+#include "SoundBytes.h"
+
+namespace orbidan::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -194,4 +196,4 @@ int SinkRecording::PeakOver(std::chrono::milliseconds span) const
     return peak;
 }
 
-}  // namespace orbidan::sound::test
+}  // namespace orbidan::test

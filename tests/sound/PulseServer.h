@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "SoundTestSupport.h"
+#include "ScopedEnvironment.h"
 
-namespace orbidan::sound::test {
+namespace orbidan::test {
 
 // A real PulseAudio server with one null sink "out", in a runtime folder of its
 // own, started and stopped by process id. While the object lives, this process
@@ -63,4 +63,4 @@ private:
 // A folder beside the test program for what a failed test leaves to look at.
 std::filesystem::path OutputFolder();
 
-}  // namespace orbidan::sound::test
+}  // namespace orbidan::test

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "SoundTestSupport.h"
+#include "ScratchDirectory.h"
+#include "SoundBytes.h"
 
 namespace orbidan::sound {
 namespace {

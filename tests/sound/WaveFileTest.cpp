@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "SoundTestSupport.h"
+#include "SoundBytes.h"
 
 namespace orbidan::sound {
 namespace {

@@ -3,15 +3,19 @@
 // beside the effects they wait for.
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFile>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 
 #include "BoxAnswerer.h"
 #include "CursorTable.h"
 #include "ProgramFixture.h"
-#include "SoundFiles.h"
-#include "WindowInput.h"
+#include "SoundBytes.h"
+#include "TestNames.h"
+#include "WindowSystem.h"
 
+using orbidan::test::BoxAnswerer;
+using orbidan::test::CloseFromWindowSystem;
 using orbidan::ui::ProgramWindows;
 using orbidan::ui::TForm1;
 
@@ -44,8 +48,7 @@ const Step Pause = [](ProgramWindows& w) { w.Form1.Pause1->trigger(); };
 const Step Help = [](ProgramWindows& w) { w.Form1.Help1->trigger(); };
 const Step CloseHelp = [](ProgramWindows& w) { CloseFromWindowSystem(w.Form2); };
 const Step Lose = [](ProgramWindows& w) {
-    w.Form1.Timer1.Disable();
-    while (w.Form1.Mission().MissionActive == 1) w.Form1.Timer1Timer();
+    LoseMission(w.Form1);
     CloseFromWindowSystem(w.Form3);
 };
 
@@ -79,16 +82,6 @@ const CommandCase CommandCases[] = {
     {"close help after a lost mission", {Start, Lose, Help}, CloseHelp, {0, 0, false, "Pauza", false, false, 1}},
 };
 
-// A case's name as a test name: letters and digits, the rest underscores.
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& param)
-{
-    std::string name = param.param.Name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-}
-
 class CommandTest : public ProgramTest, public ::testing::WithParamInterface<CommandCase> {};
 
 void ExpectSituation(ProgramWindows& windows, const Situation& expected)
@@ -114,7 +107,8 @@ TEST_P(CommandTest, LeadsToTheSituationOfTheTable)
     EXPECT_TRUE(answerer.Boxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, CommandTest, ::testing::ValuesIn(CommandCases), CaseName<CommandCase>);
+INSTANTIATE_TEST_SUITE_P(MainWindow, CommandTest, ::testing::ValuesIn(CommandCases),
+                         orbidan::test::NameOfCase<CommandCase>);
 
 namespace {
 
@@ -245,7 +239,8 @@ TEST_P(EffectOrderTest, ChangeComesOnItsSideOfTheSound)
     const EffectOrderCase& c = GetParam();
     BoxAnswerer answerer;
     for (const auto& step : c.Arrange) step(*windows);
-    soundfiles::WriteWave(PathOf(c.Effect), LongEffect);
+    orbidan::test::WriteFile(PathOf(c.Effect),
+                             orbidan::test::ToneWave(std::chrono::duration<double>(LongEffect).count()));
     QElapsedTimer clock;
     clock.start();
     const FirstEvent change(c.Watched(*windows), c.Change, clock);
@@ -262,7 +257,8 @@ TEST_P(EffectOrderTest, ChangeComesOnItsSideOfTheSound)
     EXPECT_TRUE(answerer.Boxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, EffectOrderTest, ::testing::ValuesIn(EffectOrderCases), CaseName<EffectOrderCase>);
+INSTANTIATE_TEST_SUITE_P(MainWindow, EffectOrderTest, ::testing::ValuesIn(EffectOrderCases),
+                         orbidan::test::NameOfCase<EffectOrderCase>);
 
 TEST_F(ProgramTest, StartResetsTheFieldAndKeepsTheTrack)
 {
@@ -282,7 +278,7 @@ TEST_F(ProgramTest, StartResetsTheFieldAndKeepsTheTrack)
 // A waited-for effect holds the command: it cannot return before the sound has ended.
 TEST_F(ProgramTest, PauseOutsideAMissionMakesNoSound)
 {
-    soundfiles::WriteWave(PathOf("gas.wav"), std::chrono::seconds(3));
+    orbidan::test::WriteFile(PathOf("gas.wav"), orbidan::test::ToneWave(3.0));
     QElapsedTimer clock;
     clock.start();
     form->Pause1->trigger();
@@ -304,8 +300,8 @@ TEST_F(ProgramTest, HelpSwitchesToTheHelpTrack)
 // then the track, which fails here, so the dialog that would come last stays hidden.
 TEST_F(ProgramTest, HelpTakesItsStepsInOrder)
 {
-    soundfiles::WriteWave(PathOf("poison.wav"), std::chrono::milliseconds(600));
-    ASSERT_TRUE(QFile::remove(PathOf("t2.mid")));
+    orbidan::test::WriteFile(PathOf("poison.wav"), orbidan::test::ToneWave(0.6));
+    ASSERT_TRUE(std::filesystem::remove(PathOf("t2.mid")));
     form->Novhra1->trigger();
     QElapsedTimer clock;
     clock.start();
@@ -326,7 +322,7 @@ TEST_F(ProgramTest, HelpTakesItsStepsInOrder)
 
 TEST_F(ProgramTest, PauseAndResumeThenRestartTheTickAfterAFailedHelp)
 {
-    ASSERT_TRUE(QFile::remove(PathOf("t2.mid")));
+    ASSERT_TRUE(std::filesystem::remove(PathOf("t2.mid")));
     BoxAnswerer answerer;
     form->Novhra1->trigger();
     form->Help1->trigger();

@@ -7,6 +7,7 @@
 #include "ErrorBoundary.h"
 #include "MainWindowFixture.h"
 
+using orbidan::test::BoxAnswerer;
 using orbidan::ui::CursorTable;
 
 namespace {

@@ -1,9 +1,12 @@
 // A handler's error ends the handler and shows in the one standard error box.
 #include <QTest>
+#include <filesystem>
 
 #include "BoxAnswerer.h"
 #include "MainWindowFixture.h"
 #include "MediaPlayer.h"
+
+using orbidan::test::BoxAnswerer;
 
 namespace {
 
@@ -28,7 +31,7 @@ TEST_F(MainWindowTest, TickErrorReachesTheErrorBox)
 {
     bool failureDialogShown = false;
     form->SetDialogs({{}, [&] { failureDialogShown = true; }, {}});
-    ASSERT_TRUE(QFile::remove(PathOf("mash.mid")));
+    ASSERT_TRUE(std::filesystem::remove(PathOf("mash.mid")));
     const std::string text = OpenFailureText("mash.mid");
     ASSERT_FALSE(text.empty());
 

@@ -6,8 +6,11 @@
 
 #include "BoxAnswerer.h"
 #include "ProgramFixture.h"
-#include "WindowInput.h"
+#include "TestNames.h"
+#include "WindowSystem.h"
 
+using orbidan::test::BoxAnswerer;
+using orbidan::test::CloseFromWindowSystem;
 using orbidan::ui::ProgramWindows;
 
 namespace {
@@ -68,12 +71,7 @@ TEST_P(FarewellTest, ShowsTheBoxOnceAndEndsWithCode0)
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, FarewellTest, ::testing::ValuesIn(ClosePaths),
-                         [](const ::testing::TestParamInfo<ClosePath>& param) {
-                             std::string name = param.param.Name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         orbidan::test::NameOfCase<ClosePath>);
 
 TEST_F(ProgramTest, SecondCloseRequestWhileTheBoxIsUpShowsNoSecondBox)
 {

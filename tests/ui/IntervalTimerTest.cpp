@@ -6,6 +6,7 @@
 #include "EMCIDeviceError.h"
 #include "IntervalTimer.h"
 
+using orbidan::test::BoxAnswerer;
 using orbidan::ui::IntervalTimer;
 
 TEST(IntervalTimerTest, EnablingARunningTimerKeepsItsPeriod)

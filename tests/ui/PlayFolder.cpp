@@ -1,12 +1,5 @@
 #include "PlayFolder.h"
 
-#include "SoundFiles.h"
+#include "GameSoundFiles.h"
 
-void PlayFolderTest::SetUp()
-{
-    ASSERT_TRUE(folder_.isValid());
-    soundfiles::WriteGameSounds(folder_.path(), EffectLength, TrackLength);
-    ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-}
-
-void PlayFolderTest::TearDown() { QDir::setCurrent(previous_); }
+void PlayFolderTest::SetUp() { orbidan::test::WriteGameSounds(directory_.Path(), EffectLength, TrackLength); }

@@ -5,7 +5,8 @@
 #include <functional>
 
 #include "MainWindowFixture.h"
-#include "SoundFiles.h"
+#include "SoundBytes.h"
+#include "TestNames.h"
 #include "WindowInput.h"
 
 using orbidan::ui::TForm1;
@@ -46,7 +47,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        soundfiles::WriteWave(PathOf("bomb2.wav"), std::chrono::seconds(5));  // still sounding when looked at
+        orbidan::test::WriteFile(PathOf("bomb2.wav"), orbidan::test::ToneWave(5.0));  // still sounding when looked at
     }
 
     static bool ShotSounding() { return Mix_Playing(-1) > 0; }
@@ -65,12 +66,7 @@ TEST_P(PressRoutingTest, PressReachesTheRightHandler)
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, PressRoutingTest, ::testing::ValuesIn(PressCases),
-                         [](const ::testing::TestParamInfo<PressCase>& param) {
-                             std::string name = param.param.Name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         orbidan::test::NameOfCase<PressCase>);
 
 TEST_F(MainWindowTest, HitRaiderTurnsIntoItsBlastWhichSwallowsTheNextPress)
 {
@@ -86,7 +82,7 @@ TEST_F(MainWindowTest, HitRaiderTurnsIntoItsBlastWhichSwallowsTheNextPress)
 TEST_F(MainWindowTest, MenuBarPressRunsNoGameHandler)
 {
     Mix_HaltChannel(-1);
-    soundfiles::WriteWave(PathOf("bomb2.wav"), std::chrono::seconds(5));
+    orbidan::test::WriteFile(PathOf("bomb2.wav"), orbidan::test::ToneWave(5.0));
     const QPoint emptyBarPlace(form->MainMenu1->width() - 5, form->MainMenu1->height() / 2);
     PressAtWindow(*form, form->MainMenu1->mapTo(form.get(), emptyBarPlace));
     EXPECT_EQ(Mix_Playing(-1), 0);

@@ -20,20 +20,20 @@ void ProgramTest::TearDown()
     PlayFolderTest::TearDown();
 }
 
-void ProgramTest::LoseMission()
+void LoseMission(orbidan::ui::TForm1& form)
 {
-    form->Timer1.Disable();
-    while (form->Mission().MissionActive == 1) form->Timer1Timer();
+    form.Timer1.Disable();
+    while (form.Mission().MissionActive == 1) form.Timer1Timer();
 }
 
-void ProgramTest::WinMission()
+void WinMission(orbidan::ui::TForm1& form)
 {
-    form->Timer1.Disable();
-    while (form->Mission().MissionActive == 1) {
-        form->Timer1Timer();
-        for (auto* raider : {form->Image[44], form->Image[45]}) {
-            if (raider->isVisible()) PressAtClient(*form, raider->geometry().center());
+    form.Timer1.Disable();
+    while (form.Mission().MissionActive == 1) {
+        form.Timer1Timer();
+        for (auto* raider : {form.Image[44], form.Image[45]}) {
+            if (raider->isVisible()) PressAtClient(form, raider->geometry().center());
         }
-        form->Timer2Timer();
+        form.Timer2Timer();
     }
 }

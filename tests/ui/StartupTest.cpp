@@ -1,7 +1,7 @@
 // The program's start: its windows, the state it opens with, and the start
 // that fails for want of the main track.
-#include <QFile>
 #include <QTest>
+#include <filesystem>
 
 #include "ApplicationTitle.h"
 #include "BoxAnswerer.h"
@@ -10,6 +10,7 @@
 #include "ProgramFixture.h"
 
 using orbidan::sound::MPModes;
+using orbidan::test::BoxAnswerer;
 
 TEST(ApplicationTitleTest, ProgramFileNameWithTheRestInLowerCase)
 {
@@ -60,7 +61,7 @@ TEST_F(ProgramTest, DialogsAreCreatedHidden)
 
 TEST_F(PlayFolderTest, WithoutTheMainTrackTheProgramEndsWithCode1BeforeAnyWindow)
 {
-    ASSERT_TRUE(QFile::remove(PathOf("symphony.mid")));
+    ASSERT_TRUE(std::filesystem::remove(PathOf("symphony.mid")));
     BoxAnswerer answerer;
     EXPECT_EQ(orbidan::ui::RunProgram(), 1);
 

@@ -2,12 +2,14 @@
 // raider, lost by shooting none.
 #include "CursorTable.h"
 #include "ProgramFixture.h"
-#include "WindowInput.h"
+#include "WindowSystem.h"
+
+using orbidan::test::CloseFromWindowSystem;
 
 TEST_F(ProgramTest, MissionWonByShootingEveryRaider)
 {
     form->Novhra1->trigger();
-    WinMission();
+    WinMission(*form);
 
     EXPECT_GE(form->Mission().Score, 999);
     EXPECT_EQ(form->Mission().LostBricks, 0);
@@ -28,7 +30,7 @@ TEST_F(ProgramTest, MissionWonByShootingEveryRaider)
 TEST_F(ProgramTest, MissionLostWhenTheRaidersTakeTheWall)
 {
     form->Novhra1->trigger();
-    LoseMission();
+    LoseMission(*form);
 
     EXPECT_GE(form->Mission().LostBricks, 39);
     EXPECT_EQ(form->Mission().Score, 0);

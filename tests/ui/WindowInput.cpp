@@ -1,6 +1,5 @@
 #include "WindowInput.h"
 
-#include <QCloseEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -14,10 +13,4 @@ void PressAtWindow(orbidan::ui::TForm1& form, QPoint windowPoint, Qt::MouseButto
 void PressAtClient(orbidan::ui::TForm1& form, QPoint clientPoint, Qt::MouseButton button)
 {
     PressAtWindow(form, form.Face->mapTo(&form, clientPoint), button);
-}
-
-void CloseFromWindowSystem(QWidget& window)
-{
-    QCloseEvent request;
-    QCoreApplication::sendEvent(window.windowHandle(), &request);
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+namespace orbidan::test {
+
 // Answers every modal message box that comes up while it lives, pressing its
 // first button, and keeps what each box showed. No test waits for a person.
 // A given action runs while each box is up, just before it is answered.
@@ -23,6 +25,7 @@ public:
     explicit BoxAnswerer(std::function<void()> whileUp = {});
 
     const std::vector<Box>& Boxes() const { return boxes_; }
+    QStringList Texts() const;  // of every box so far, in order
 
 private:
     void Answer();
@@ -31,3 +34,5 @@ private:
     QTimer poll_;
     std::vector<Box> boxes_;
 };
+
+}  // namespace orbidan::test

@@ -1,16 +1,14 @@
-#include "SoundTestSupport.h"
+#include "SoundBytes.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <numbers>
 #include <stdexcept>
-#include <utility>
 
 #include "WaveFile.h"
 
-namespace orbidan::sound::test {
+namespace orbidan::test {
 namespace {
 
 void PutBigEndian(Bytes& out, std::uint32_t value, int bytes)
@@ -22,46 +20,11 @@ void PutBigEndian(Bytes& out, std::uint32_t value, int bytes)
 
 }  // namespace
 
-void UseSilentAudioUnlessChosen() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
-
-ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path())
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "orbidan-sound-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary directory");
-    }
-    path_ = pattern;
-    std::filesystem::current_path(path_);
-}
-
-ScratchDirectory::~ScratchDirectory()
-{
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-ScopedEnvironment::ScopedEnvironment(std::string name, const std::string& value) : name_(std::move(name))
-{
-    if (const char* old = std::getenv(name_.c_str())) {
-        previous_ = old;
-    }
-    setenv(name_.c_str(), value.c_str(), 1);
-}
-
-ScopedEnvironment::~ScopedEnvironment()
-{
-    if (previous_) {
-        setenv(name_.c_str(), previous_->c_str(), 1);
-    } else {
-        unsetenv(name_.c_str());
-    }
-}
-
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes)
 {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
 Bytes ReadFile(const std::filesystem::path& path)
@@ -87,7 +50,7 @@ Bytes ToneWave(double seconds, double frequency)
         const double t = static_cast<double>(i) / kRate;
         samples[i] = static_cast<std::int16_t>(std::lround(12000 * std::sin(2 * std::numbers::pi * frequency * t)));
     }
-    return MakeWaveFile(samples, kRate);
+    return sound::MakeWaveFile(samples, kRate);
 }
 
 Bytes TrackChunk(const Bytes& events)
@@ -151,4 +114,4 @@ Bytes RepeatedNotesMidi(std::uint32_t lengthMs)
     return MidiFileBytes(0, 500, {TrackChunk(events)});
 }
 
-}  // namespace orbidan::sound::test
+}  // namespace orbidan::test

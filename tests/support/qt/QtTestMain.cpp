@@ -1,4 +1,8 @@
+// The main of every test program on real widgets: one QApplication, on the
+// offscreen platform and SDL's silent audio driver unless the caller chose
+// others.
 #include <QApplication>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,13 +18,12 @@ void QuietAboutOffscreenLimits(QtMsgType type, const QMessageLogContext& context
 
 }  // namespace
 
-// Real widgets need an application; without a display they draw offscreen.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     standardHandler = qInstallMessageHandler(QuietAboutOffscreenLimits);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ORBIDAN"));
-    testing::InitGoogleTest(&argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,7 +7,11 @@
 
 #include "GameView.h"
 
-// A view that keeps what the window would show and logs every operation.
+namespace orbidan::test {
+
+// The rules' view of a window that keeps what the window would show and logs
+// every operation; it stands in for the main window in the rules' and the
+// dialogs' tests.
 class RecordingView : public orbidan::GameView {
 public:
     struct Picture {
@@ -99,3 +103,5 @@ private:
     bool& TimerFlag(orbidan::Timer timer) { return timer == orbidan::Timer::Timer1 ? Timer1 : Timer2; }
     static std::string TimerName(orbidan::Timer timer) { return timer == orbidan::Timer::Timer1 ? "Timer1" : "Timer2"; }
 };
+
+}  // namespace orbidan::test

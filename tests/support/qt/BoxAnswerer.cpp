@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 
+namespace orbidan::test {
 namespace {
 
 QStringList ButtonTexts(const QMessageBox& box)
@@ -39,3 +40,12 @@ void BoxAnswerer::Answer()
     if (whileUp_) whileUp_();
     box->buttons().first()->click();
 }
+
+QStringList BoxAnswerer::Texts() const
+{
+    QStringList texts;
+    for (const Box& box : boxes_) texts << box.Text;
+    return texts;
+}
+
+}  // namespace orbidan::test

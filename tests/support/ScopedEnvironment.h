@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace orbidan::test {
+
+// Sets an environment variable and restores its former value (or absence).
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(std::string name, const std::string& value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> previous_;
+};
+
+// Lets the tests run by hand as well as under CTest: SDL's silent output unless
+// the caller chose another.
+void UseSilentAudioUnlessChosen();
+
+}  // namespace orbidan::test

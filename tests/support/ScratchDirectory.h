@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+namespace orbidan::test {
+
+// A fresh temporary directory that is the current directory for its lifetime;
+// it goes, with all it holds, when the object goes.
+class ScratchDirectory {
+public:
+    ScratchDirectory();
+    ~ScratchDirectory();
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+}  // namespace orbidan::test
