@@ -43,3 +43,22 @@ def text_pixels(picture, dialog, box, red=False):
     left, top, width = box
     return picture.count(is_red if red else game.is_ink, left, top,
                          min(width, dialog.client_width - left), dialog.line_height)
+
+
+class StoryInk:
+    """The pixels of text in each line of an end dialog's story and its last
+    line, read from one screenshot; true once every line is drawn. A dialog
+    can be in front before it has painted, so the tests wait for this."""
+
+    def __init__(self, screen, frame, dialog):
+        client = screen.grab(frame.client_left, frame.client_top, frame.client_width, frame.client_height)
+        self.story = [text_pixels(client, dialog, box) for box in dialog.story]
+        self.last = text_pixels(client, dialog, dialog.last_line, red=dialog.last_line_red)
+        self.last_red = dialog.last_line_red
+
+    def __bool__(self):
+        return min(self.story + [self.last]) >= InkPerLine
+
+    def __repr__(self):
+        return (f"pixels of text in lines 1-{len(self.story)}: {self.story}, "
+                f"in the last line{' (red)' if self.last_red else ''}: {self.last}")

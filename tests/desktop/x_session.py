@@ -5,7 +5,7 @@ import os
 
 import game
 from desktop_case import DefaultTimeout, DesktopCase
-from end_dialogs import InkPerLine, text_pixels
+from end_dialogs import StoryInk
 from game import Field, choose
 
 
@@ -43,13 +43,7 @@ class XSessionCase(DesktopCase):
         print(f"{dialog.title.strip()}: outer frame at {frame.outer_left},{frame.outer_top}")
         self.expect_equal((frame.outer_left, frame.outer_top), dialog.outer_corner, "the dialog's outer corner")
         self.check(lambda: self.screen.topmost_of([self.main, window]) == window, "the dialog in front")
-        client = self.screen.grab(frame.client_left, frame.client_top, frame.client_width, frame.client_height)
-        for number, box in enumerate(dialog.story, start=1):
-            ink = text_pixels(client, dialog, box)
-            self.expect(ink >= InkPerLine, f"line {number} of the story shows ({ink} pixels of text)")
-        last = text_pixels(client, dialog, dialog.last_line, red=dialog.last_line_red)
-        self.expect(last >= InkPerLine, f"the last line shows ({last} pixels of text"
-                                        f"{' in red' if dialog.last_line_red else ''})")
+        self.check(lambda: StoryInk(self.screen, frame, dialog), "every line of the story is drawn")
         self.screen.click(frame.client_left + dialog.ok_middle[0], frame.client_top + dialog.ok_middle[1])
         self.check(lambda: not self.screen.viewable(window), "\"OK\" closes the dialog")
 
