@@ -50,10 +50,11 @@ class SoundServerTest(XSessionCase):
 
         restarted = time.monotonic()
         self.session.start_sound_server()
-        self.check(self.session.playing_streams, "the game's stream at the returned server",
-                            4 * SoundBackWithin)
-        print(f"the game's stream {time.monotonic() - restarted:.2f} s after the server started again")
+        # Recording starts at once, so that parec's own start-up overlaps the game's return.
         recorder = self.record("after-the-server-returns")
+        self.check(self.session.playing_streams, "the game's stream at the returned server",
+                   4 * SoundBackWithin)
+        print(f"the game's stream {time.monotonic() - restarted:.2f} s after the server started again")
         back = self.check(lambda: recorder.first_heard(restarted, HeardLevel),
                           "the game heard after the server starts again", 4 * SoundBackWithin)
         print(f"sound back {back - restarted:.2f} s after the server started again,"
