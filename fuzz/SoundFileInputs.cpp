@@ -16,8 +16,8 @@
 namespace orbidan::fuzz {
 namespace {
 
-constexpr const char* kTrackName = "t2.mid";
-constexpr const char* kEffectName = "bomb2.wav";
+constexpr const char* TrackName = "t2.mid";
+constexpr const char* EffectName = "bomb2.wav";
 
 void EnterScratchFolder()
 {
@@ -56,9 +56,9 @@ SoundFileInputs::SoundFileInputs()
 
 void SoundFileInputs::OpenTrack(std::span<const std::uint8_t> bytes)
 {
-    WriteFile(kTrackName, bytes);
+    WriteFile(TrackName, bytes);
     sound::MediaPlayer player;
-    player.FileName = kTrackName;
+    player.FileName = TrackName;
     try {
         player.Open();
         player.Play();
@@ -70,8 +70,8 @@ void SoundFileInputs::OpenTrack(std::span<const std::uint8_t> bytes)
 
 void SoundFileInputs::PlayEffect(std::span<const std::uint8_t> bytes)
 {
-    WriteFile(kEffectName, bytes);
-    sound::PlayEffect(kEffectName, false);
+    WriteFile(EffectName, bytes);
+    sound::PlayEffect(EffectName, false);
     sound::ReleaseEffects();  // the next input is decoded anew, whatever its time stamp
 }
 

@@ -17,26 +17,26 @@ namespace {
 
 // 44.1 kHz 16-bit stereo in 512-frame buffers: about 12 ms from a call to the
 // ear, so a shot is heard at once.
-constexpr int kFrequency = 44100;
-constexpr int kChannels = 2;
-constexpr int kChunkFrames = 512;
+constexpr int OutputFrequency = 44100;
+constexpr int OutputChannels = 2;
+constexpr int ChunkFrames = 512;
 
 // One channel for the effects, which sound one at a time.
-constexpr int kMixChannels = 1;
+constexpr int MixChannels = 1;
 
 // Levels that add up without clipping. Effect files may peak at full scale:
 // they sound at 0.6 of it. SDL_mixer 2.6 sets FluidSynth's gain to 1.2 x the
 // music volume / 128, 0.15 here: the game's tracks, which peak near 0.55 of
 // full scale at FluidSynth's usual gain of 0.2, peak near 0.43 at 0.15.
-constexpr int kEffectVolume = MIX_MAX_VOLUME * 6 / 10;
-constexpr int kMusicVolume = MIX_MAX_VOLUME / 8;
+constexpr int EffectVolume = MIX_MAX_VOLUME * 6 / 10;
+constexpr int MusicVolume = MIX_MAX_VOLUME / 8;
 
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 struct MixerFormat {
-    int Frequency = kFrequency;
+    int Frequency = OutputFrequency;
     Uint16 Format = AUDIO_S16SYS;
-    int Channels = kChannels;
+    int Channels = OutputChannels;
 };
 
 int openCount = 0;
@@ -44,13 +44,13 @@ bool silentOutput = false;
 bool silenceReported = false;
 MixerFormat openedFormat;  // what the mixer got when it opened first
 
-bool OpenMixer() { return Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames) == 0; }
+bool OpenMixer() { return Mix_OpenAudio(OutputFrequency, AUDIO_S16SYS, OutputChannels, ChunkFrames) == 0; }
 
 void SetUpMixer()
 {
-    Mix_AllocateChannels(kMixChannels);
-    Mix_Volume(-1, kEffectVolume);
-    Mix_VolumeMusic(kMusicVolume);
+    Mix_AllocateChannels(MixChannels);
+    Mix_Volume(-1, EffectVolume);
+    Mix_VolumeMusic(MusicVolume);
 }
 
 bool OpenOnDriver(const char* driver)
@@ -93,8 +93,8 @@ void PrepareMusic()
 {
     Mix_Init(MIX_INIT_MID);
     std::error_code error;
-    if (std::filesystem::is_regular_file(kSoundFont, error)) {
-        Mix_SetSoundFonts(kSoundFont);
+    if (std::filesystem::is_regular_file(SoundFont, error)) {
+        Mix_SetSoundFonts(SoundFont);
     }
 }
 
@@ -104,7 +104,7 @@ void PrepareMusic()
 bool ReopenMixer()
 {
     Mix_CloseAudio();
-    if (Mix_OpenAudioDevice(openedFormat.Frequency, openedFormat.Format, openedFormat.Channels, kChunkFrames, nullptr,
+    if (Mix_OpenAudioDevice(openedFormat.Frequency, openedFormat.Format, openedFormat.Channels, ChunkFrames, nullptr,
                             0) != 0) {
         return false;
     }

@@ -13,10 +13,10 @@
 namespace orbidan::sound {
 namespace {
 
-constexpr int kEffectChannel = 0;
-constexpr Uint32 kPollMs = 2;
+constexpr int EffectChannel = 0;
+constexpr Uint32 PollMs = 2;
 // A waiting effect gives up this long after its nominal end, should the output stall.
-constexpr Uint64 kWaitMarginMs = 1000;
+constexpr Uint64 WaitMarginMs = 1000;
 
 bool MixerOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
@@ -34,9 +34,9 @@ Uint64 LengthMs(const Mix_Chunk& chunk)
 // Ends at once when the sound device is lost meanwhile.
 void WaitForEffect(const Mix_Chunk& chunk)
 {
-    const Uint64 deadline = SDL_GetTicks64() + LengthMs(chunk) + kWaitMarginMs;
-    while (Mix_Playing(kEffectChannel) != 0 && !OutputWatch::Lost() && SDL_GetTicks64() < deadline) {
-        SDL_Delay(kPollMs);
+    const Uint64 deadline = SDL_GetTicks64() + LengthMs(chunk) + WaitMarginMs;
+    while (Mix_Playing(EffectChannel) != 0 && !OutputWatch::Lost() && SDL_GetTicks64() < deadline) {
+        SDL_Delay(PollMs);
     }
 }
 
@@ -50,12 +50,12 @@ void PlayEffect(std::string_view file, bool wait)
     if (!lock.owns_lock() || OutputWatch::Lost() || !MixerOpen()) {
         return;
     }
-    Mix_HaltChannel(kEffectChannel);
+    Mix_HaltChannel(EffectChannel);
     Mix_Chunk* chunk = EffectCache::Find(file);
     if (chunk == nullptr) {
         chunk = EffectCache::Default();
     }
-    if (chunk == nullptr || Mix_PlayChannel(kEffectChannel, chunk, 0) < 0) {
+    if (chunk == nullptr || Mix_PlayChannel(EffectChannel, chunk, 0) < 0) {
         return;
     }
     if (wait) {
@@ -66,7 +66,7 @@ void PlayEffect(std::string_view file, bool wait)
 void ReleaseEffects()
 {
     const MixerLock lock = LockMixer();
-    Mix_HaltChannel(kEffectChannel);
+    Mix_HaltChannel(EffectChannel);
     EffectCache::Clear();
 }
 

@@ -18,7 +18,7 @@
 namespace orbidan::sound {
 namespace {
 
-constexpr const char* kNoDeviceOpen = "No MCI device open";
+constexpr const char* NoDeviceOpen = "No MCI device open";
 
 // Players with an open track, so that the audio device can close them all.
 std::vector<MediaPlayer*> playersWithTrack;
@@ -147,7 +147,7 @@ void MediaPlayer::Stop()
 {
     const MixerLock lock = LockMixer();
     if (!track_) {
-        throw EMCIDeviceError(kNoDeviceOpen);
+        throw EMCIDeviceError(NoDeviceOpen);
     }
     if (track_->State != MPModes::Playing) {
         return;
@@ -161,7 +161,7 @@ void MediaPlayer::Play()
 {
     const MixerLock lock = LockMixer();
     if (!track_) {
-        throw EMCIDeviceError(kNoDeviceOpen);
+        throw EMCIDeviceError(NoDeviceOpen);
     }
     Track& track = *track_;
     if (Mode() == MPModes::Playing) {

@@ -85,8 +85,8 @@ void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int by
 
 std::vector<std::uint8_t> MakeWaveFile(std::span<const std::int16_t> samples, int sampleRate)
 {
-    constexpr std::uint32_t kBytesPerSample = 2;
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * kBytesPerSample);
+    constexpr std::uint32_t BytesPerSample = 2;
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * BytesPerSample);
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
     PutText(out, "RIFF");
@@ -96,9 +96,9 @@ std::vector<std::uint8_t> MakeWaveFile(std::span<const std::int16_t> samples, in
     PutLittleEndian(out, 1, 2);   // PCM
     PutLittleEndian(out, 1, 2);   // mono
     PutLittleEndian(out, static_cast<std::uint32_t>(sampleRate), 4);
-    PutLittleEndian(out, static_cast<std::uint32_t>(sampleRate) * kBytesPerSample, 4);
-    PutLittleEndian(out, kBytesPerSample, 2);  // block align
-    PutLittleEndian(out, 16, 2);               // bits per sample
+    PutLittleEndian(out, static_cast<std::uint32_t>(sampleRate) * BytesPerSample, 4);
+    PutLittleEndian(out, BytesPerSample, 2);  // block align
+    PutLittleEndian(out, 16, 2);              // bits per sample
     PutText(out, "data");
     PutLittleEndian(out, dataBytes, 4);
     for (const std::int16_t sample : samples) {

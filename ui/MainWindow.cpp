@@ -12,9 +12,6 @@ namespace orbidan::ui {
 
 namespace {
 
-constexpr int Timer1Period = 55;
-constexpr int Timer2Period = 300;
-
 // The menu's event: the handler runs inside the error boundary.
 void OnChoice(QAction* item, std::function<void()> handler)
 {

@@ -37,6 +37,9 @@ public:
     // leaves the constructor) and then runs FormCreate.
     TForm1();
 
+    static constexpr int Timer1Period = 55;   // ms between raid ticks
+    static constexpr int Timer2Period = 300;  // ms a blast stands
+
     void SetDialogs(DialogOpeners dialogs) { dialogs_ = std::move(dialogs); }
     const MissionState& Mission() const { return state_; }
 

@@ -12,7 +12,7 @@ using test::Bytes;
 
 // Past what a 32-bit length can hold, and far past any real sound file. Only
 // the first bytes take disk space.
-constexpr std::uintmax_t kHugeSize = (std::uintmax_t{1} << 32) + 16;
+constexpr std::uintmax_t HugeSize = (std::uintmax_t{1} << 32) + 16;
 
 void Missing(const fs::path&, const Bytes&) {}
 
@@ -45,7 +45,7 @@ void Unreadable(const fs::path& path, const Bytes& valid)
 void HugeSparse(const fs::path& path, const Bytes& valid)
 {
     test::WriteFile(path, valid);
-    fs::resize_file(path, kHugeSize);
+    fs::resize_file(path, HugeSize);
 }
 
 void NamedPipe(const fs::path& path, const Bytes&)

@@ -27,7 +27,7 @@ using sound::MPModes;
 using testing::HasSubstr;
 
 // The mixer has one channel, the effects'.
-constexpr int kEffectChannel = 0;
+constexpr int EffectChannel = 0;
 
 class BadSoundFileTest : public test::AudioTest, public testing::WithParamInterface<std::tuple<std::string, Defect>> {
 protected:
@@ -71,12 +71,12 @@ using BadEffectFileTest = BadSoundFileTest;
 TEST_P(BadEffectFileTest, PlaysTheDefaultSoundAndGoesOn)
 {
     EXPECT_NO_THROW(sound::PlayEffect(Name(), false));
-    EXPECT_EQ(Mix_GetChunk(kEffectChannel), sound::EffectCache::Default());
-    EXPECT_EQ(Mix_Playing(kEffectChannel), 1);
+    EXPECT_EQ(Mix_GetChunk(EffectChannel), sound::EffectCache::Default());
+    EXPECT_EQ(Mix_Playing(EffectChannel), 1);
 
     test::WriteFile("good.wav", test::ToneWave(0.1));
     sound::PlayEffect("good.wav", false);
-    EXPECT_NE(Mix_GetChunk(kEffectChannel), sound::EffectCache::Default());
+    EXPECT_NE(Mix_GetChunk(EffectChannel), sound::EffectCache::Default());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEffects, BadEffectFileTest,
@@ -136,8 +136,8 @@ using LinkedEffectFileTest = LinkedSoundFileTest;
 TEST_P(LinkedEffectFileTest, PlaysAsTheFileItself)
 {
     sound::PlayEffect(GetParam(), false);
-    EXPECT_NE(Mix_GetChunk(kEffectChannel), nullptr);
-    EXPECT_NE(Mix_GetChunk(kEffectChannel), sound::EffectCache::Default());
+    EXPECT_NE(Mix_GetChunk(EffectChannel), nullptr);
+    EXPECT_NE(Mix_GetChunk(EffectChannel), sound::EffectCache::Default());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEffects, LinkedEffectFileTest, testing::ValuesIn(test::EffectFiles()), LinkCaseName);

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kEffectChannel = 0;  // the mixer's only channel
+constexpr int EffectChannel = 0;  // the mixer's only channel
 
 const fs::path FuzzDir = ORBIDAN_FUZZ_DIR;
 
@@ -70,7 +70,7 @@ bool PlaysAsItself(const fs::path& input)
 {
     test::WriteFile("bomb2.wav", test::ReadFile(input));
     sound::PlayEffect("bomb2.wav", false);
-    return Mix_GetChunk(kEffectChannel) != sound::EffectCache::Default();
+    return Mix_GetChunk(EffectChannel) != sound::EffectCache::Default();
 }
 
 TEST_F(FuzzFindingsTest, TracksOpenOrFailWithTheDeviceError)

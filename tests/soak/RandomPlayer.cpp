@@ -16,10 +16,10 @@ namespace {
 using test::CloseFromWindowSystem;
 using ui::ProgramWindows;
 
-constexpr int kKeenStretch = 4000;      // acts in one keen mood: enough to win, in one or two
-constexpr int kIdleStretch = 800;       // acts in one idle mood: most of a wall taken
-constexpr int kKeenOutOfTen = 7;        // stretches played as a keen shot
-constexpr int kGameEndLimitMs = 10000;  // a close that ends nothing fails the run
+constexpr int KeenStretch = 4000;      // acts in one keen mood: enough to win, in one or two
+constexpr int IdleStretch = 800;       // acts in one idle mood: most of a wall taken
+constexpr int KeenOutOfTen = 7;        // stretches played as a keen shot
+constexpr int GameEndLimitMs = 10000;  // a close that ends nothing fails the run
 
 struct ActRow {
     Act What;
@@ -29,7 +29,7 @@ struct ActRow {
 };
 
 // How often each act comes, when it can be done at all.
-constexpr ActRow kActs[] = {
+constexpr ActRow Acts[] = {
     {Act::Tick, "tick", 20, 50},
     {Act::BlastEnd, "blast end", 20, 12},
     {Act::ShootRaider, "shoot a raider", 40, 0},
@@ -44,12 +44,12 @@ constexpr ActRow kActs[] = {
     {Act::CloseEndDialog, "close an end dialog", 1, 1},
     {Act::CloseGame, "close the game", 0.002, 0.002},
 };
-static_assert(std::size(kActs) == static_cast<std::size_t>(Act::Count));
+static_assert(std::size(Acts) == static_cast<std::size_t>(Act::Count));
 
 // A player who has lost or won starts a new mission soon.
-constexpr double kStartAfterTheEnd = 3;
+constexpr double StartAfterTheEnd = 3;
 
-const Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+const Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 
 QPushButton& ButtonOf(QWidget& dialog, const char* name)
 {
@@ -62,16 +62,16 @@ bool EndDialogOpen(const ProgramWindows& windows) { return windows.Form3.isVisib
 
 }  // namespace
 
-const char* NameOf(Act act) { return kActs[static_cast<std::size_t>(act)].Name; }
+const char* NameOf(Act act) { return Acts[static_cast<std::size_t>(act)].Name; }
 
 Act RandomPlayer::Play(ProgramWindows& windows)
 {
     if (stretchLeft_-- <= 0) {
-        keen_ = Below(10) < kKeenOutOfTen;
-        stretchLeft_ = keen_ ? kKeenStretch : kIdleStretch;
+        keen_ = Below(10) < KeenOutOfTen;
+        stretchLeft_ = keen_ ? KeenStretch : IdleStretch;
     }
     std::array<double, static_cast<std::size_t>(Act::Count)> weights{};
-    for (const ActRow& row : kActs) {
+    for (const ActRow& row : Acts) {
         weights[static_cast<std::size_t>(row.What)] = Weight(row.What, windows);
     }
     const auto act = static_cast<Act>(std::discrete_distribution<int>(weights.begin(), weights.end())(random_));
@@ -82,12 +82,12 @@ Act RandomPlayer::Play(ProgramWindows& windows)
 
 double RandomPlayer::Weight(Act act, const ProgramWindows& windows) const
 {
-    const ActRow& row = kActs[static_cast<std::size_t>(act)];
+    const ActRow& row = Acts[static_cast<std::size_t>(act)];
     const double usual = keen_ ? row.Keen : row.Idle;
     switch (act) {
         case Act::Tick: return windows.Form1.Timer1.Enabled() ? usual : 0;
         case Act::BlastEnd: return windows.Form1.Timer2.Enabled() ? usual : 0;
-        case Act::StartMission: return windows.Form1.Mission().MissionActive == 1 ? usual : kStartAfterTheEnd;
+        case Act::StartMission: return windows.Form1.Mission().MissionActive == 1 ? usual : StartAfterTheEnd;
         case Act::DodgeNe:
         case Act::HelpKey:
         case Act::CloseHelp: return windows.Form2.isVisible() ? usual : 0;
@@ -145,7 +145,7 @@ void RandomPlayer::PressSomeElement(ProgramWindows& windows)
 void RandomPlayer::PressSomewhere(ProgramWindows& windows, const QRect& area)
 {
     const QPoint point(area.left() + Below(area.width()), area.top() + Below(area.height()));
-    const Qt::MouseButton button = kButtons[Below(3)];
+    const Qt::MouseButton button = Buttons[Below(3)];
     detail_ += "at " + std::to_string(point.x()) + "," + std::to_string(point.y()) + " button " +
                std::to_string(static_cast<int>(button));
     PressAtClient(windows.Form1, point, button);
@@ -231,7 +231,7 @@ void RandomPlayer::CloseGame(ProgramWindows& windows)
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    limit.start(kGameEndLimitMs);
+    limit.start(GameEndLimitMs);
     exitCode_ = QApplication::exec();
 }
 

@@ -7,8 +7,8 @@
 namespace orbidan::soak {
 namespace {
 
-constexpr std::uint32_t kDefaultSeed = 2;
-constexpr long kDefaultEvents = 20000;
+constexpr std::uint32_t DefaultSeed = 2;
+constexpr long DefaultEvents = 20000;
 
 long FromEnvironment(const char* name, long fallback)
 {
@@ -25,12 +25,12 @@ long FromEnvironment(const char* name, long fallback)
 
 }  // namespace
 
-SoakSettings DefaultSoakSettings() { return {kDefaultSeed, kDefaultEvents}; }
+SoakSettings DefaultSoakSettings() { return {DefaultSeed, DefaultEvents}; }
 
 SoakSettings ReadSoakSettings()
 {
-    return {static_cast<std::uint32_t>(FromEnvironment("ORBIDAN_SOAK_SEED", kDefaultSeed)),
-            FromEnvironment("ORBIDAN_SOAK_EVENTS", kDefaultEvents)};
+    return {static_cast<std::uint32_t>(FromEnvironment("ORBIDAN_SOAK_SEED", DefaultSeed)),
+            FromEnvironment("ORBIDAN_SOAK_EVENTS", DefaultEvents)};
 }
 
 }  // namespace orbidan::soak

@@ -12,6 +12,7 @@
 #include "GameSoundFiles.h"
 #include "HeldTimerEvents.h"
 #include "Invariants.h"
+#include "MainWindow.h"
 #include "Program.h"
 #include "RandomPlayer.h"
 #include "SoakSettings.h"
@@ -21,14 +22,10 @@ namespace {
 
 // Waited-for effects last a millisecond, so that thousands of events take
 // seconds; tracks end often, so that the tick restarts them.
-constexpr std::chrono::milliseconds kEffectLength{1};
-constexpr std::chrono::milliseconds kTrackLength{300};
+constexpr std::chrono::milliseconds EffectLength{1};
+constexpr std::chrono::milliseconds TrackLength{300};
 
-// The game's two timers, whose events the soak gives itself.
-constexpr int kTimer1Period = 55;
-constexpr int kTimer2Period = 300;
-
-const QString kFarewell = QStringLiteral("Zdraví vás Dravolin !");
+const QString Farewell = QStringLiteral("Zdraví vás Dravolin !");
 
 std::string Sentences(const std::vector<std::string>& rules)
 {
@@ -84,7 +81,7 @@ class SoakTest : public test::AudioTest {
 protected:
     void SetUp() override
     {
-        test::WriteGameSounds(directory_.Path(), kEffectLength, kTrackLength);
+        test::WriteGameSounds(directory_.Path(), EffectLength, TrackLength);
         ui::InitApplication();
     }
 };
@@ -97,7 +94,8 @@ TEST_F(SoakTest, RandomEventsKeepTheGameInStatesItsRulesCanReach)
     RecordProperty("seed", std::to_string(settings.Seed));
     RecordProperty("events", std::to_string(settings.Events));
 
-    const HeldTimerEvents clock({kTimer1Period, kTimer2Period});
+    // The game's two timers, whose events the soak gives itself.
+    const HeldTimerEvents clock({ui::TForm1::Timer1Period, ui::TForm1::Timer2Period});
     test::BoxAnswerer answerer;
     RandomPlayer player(settings.Seed);
     Tally tally;
@@ -114,7 +112,7 @@ TEST_F(SoakTest, RandomEventsKeepTheGameInStatesItsRulesCanReach)
         if (act == Act::CloseGame) {
             ASSERT_EQ(player.ExitCode(), 0) << what;
             ASSERT_EQ(answerer.Boxes().size(), ++farewells) << what;
-            ASSERT_EQ(answerer.Boxes().back().Text, kFarewell) << what;
+            ASSERT_EQ(answerer.Boxes().back().Text, Farewell) << what;
             ASSERT_FALSE(windows->Form1.isVisible()) << what;
             windows = StartProgram();
         }

@@ -9,18 +9,17 @@
 #include <gtest/gtest.h>
 
 #include "BoxAnswerer.h"
-#include "ErrorBoundary.h"
 #include "GameSoundFiles.h"
+#include "MissionPlay.h"
 #include "Program.h"
 #include "ScratchDirectory.h"
-#include "WindowInput.h"
 
 namespace orbidan::soak {
 namespace {
 
 using ui::TForm1;
 
-constexpr int kHits = 30;
+constexpr int Hits = 30;
 
 template <typename Window>
 Window& TopLevel(const char* name)
@@ -31,27 +30,6 @@ Window& TopLevel(const char* name)
         }
     }
     throw std::runtime_error(std::string("no window ") + name);
-}
-
-void ShootUntil(TForm1& form, int score)
-{
-    while (form.Mission().Score < score) {
-        ui::RunHandler([&form] { form.Timer1Timer(); });
-        for (const int raider : {44, 45}) {
-            const auto* picture = form.Image[static_cast<std::size_t>(raider)];
-            if (picture->isVisible()) {
-                PressAtClient(form, picture->geometry().center(), raider == 44 ? Qt::LeftButton : Qt::RightButton);
-            }
-        }
-        ui::RunHandler([&form] { form.Timer2Timer(); });
-    }
-}
-
-void WatchTheWallFall(TForm1& form)
-{
-    while (form.Mission().MissionActive == 1) {
-        ui::RunHandler([&form] { form.Timer1Timer(); });
-    }
 }
 
 void Click(QWidget& dialog, const char* button)
@@ -66,7 +44,7 @@ void PlaySession()
     auto& help = TopLevel<QWidget>("Form2");
     auto& failure = TopLevel<QWidget>("Form3");
     form.Novhra1->trigger();
-    ShootUntil(form, kHits);
+    ShootUntil(form, Hits);
     form.Help1->trigger();
     EXPECT_TRUE(help.isVisible());
     Click(help, "Button1");
@@ -75,7 +53,7 @@ void PlaySession()
     EXPECT_EQ(form.Mission().Running, 0);
     form.Pause1->trigger();
     EXPECT_EQ(form.Mission().Running, 1);
-    WatchTheWallFall(form);
+    LoseMission(form);
     EXPECT_TRUE(failure.isVisible());
     Click(failure, "Button1");
     EXPECT_FALSE(failure.isVisible());

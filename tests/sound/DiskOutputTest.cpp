@@ -22,16 +22,16 @@
 namespace orbidan::sound {
 namespace {
 
-constexpr int kFramesPerSecond = 44100;
-constexpr int kChannels = 2;
-constexpr int kAudible = 1000;        // about -30 dBFS
-constexpr int kFaintlyAudible = 100;  // about -50 dBFS: one soft note of the background music
+constexpr int FramesPerSecond = 44100;
+constexpr int Channels = 2;
+constexpr int Audible = 1000;        // about -30 dBFS
+constexpr int FaintlyAudible = 100;  // about -50 dBFS: one soft note of the background music
 
 // What SDL's disk output wrote: 16-bit stereo frames at 44.1 kHz.
 struct Output {
     std::vector<std::int16_t> Samples;
 
-    std::size_t Frames() const { return Samples.size() / kChannels; }
+    std::size_t Frames() const { return Samples.size() / Channels; }
 
     int Peak() const
     {
@@ -50,32 +50,32 @@ struct Output {
     std::size_t FirstFrameAbove(int level) const
     {
         const auto at = std::find_if(Samples.begin(), Samples.end(), Above(level));
-        return static_cast<std::size_t>(at - Samples.begin()) / kChannels;
+        return static_cast<std::size_t>(at - Samples.begin()) / Channels;
     }
 
     std::size_t LastFrameAbove(int level) const
     {
         const auto at = std::find_if(Samples.rbegin(), Samples.rend(), Above(level));
-        return static_cast<std::size_t>(Samples.rend() - at) / kChannels;
+        return static_cast<std::size_t>(Samples.rend() - at) / Channels;
     }
 
     double SoundingSeconds(int level) const
     {
         const std::size_t first = FirstFrameAbove(level);
         const std::size_t last = LastFrameAbove(level);
-        return last > first ? static_cast<double>(last - first) / kFramesPerSecond : 0.0;
+        return last > first ? static_cast<double>(last - first) / FramesPerSecond : 0.0;
     }
 
     Output Frames(std::size_t from, std::size_t to) const
     {
-        const auto begin = Samples.begin() + static_cast<std::ptrdiff_t>(from * kChannels);
-        return Output{std::vector<std::int16_t>(begin, begin + static_cast<std::ptrdiff_t>((to - from) * kChannels))};
+        const auto begin = Samples.begin() + static_cast<std::ptrdiff_t>(from * Channels);
+        return Output{std::vector<std::int16_t>(begin, begin + static_cast<std::ptrdiff_t>((to - from) * Channels))};
     }
 
     // The quietest of the slices of the given frames, each a tenth of a second long.
     int LeastSlicePeak(std::size_t from, std::size_t to) const
     {
-        constexpr std::size_t slice = kFramesPerSecond / 10;
+        constexpr std::size_t slice = FramesPerSecond / 10;
         int least = Frames(from, std::min(to, from + slice)).Peak();
         for (std::size_t at = from + slice; at + slice <= to; at += slice) {
             least = std::min(least, Frames(at, at + slice).Peak());
@@ -85,16 +85,16 @@ struct Output {
 };
 
 // The frame that the output has reached, as counted by the audio clock.
-std::size_t FrameNow() { return static_cast<std::size_t>(AudioClock::Milliseconds() * kFramesPerSecond / 1000); }
+std::size_t FrameNow() { return static_cast<std::size_t>(AudioClock::Milliseconds() * FramesPerSecond / 1000); }
 
 // Frames that a change takes to reach the output: one buffer.
-constexpr std::size_t kBufferFrames = 1024;
+constexpr std::size_t BufferFrames = 1024;
 
 // Waits, within a generous bound, until the output holds the given frame.
 void WaitForFrame(std::size_t frame)
 {
     const Uint64 deadline = SDL_GetTicks64() + 10000;
-    while (FrameNow() < frame + kBufferFrames && SDL_GetTicks64() < deadline) {
+    while (FrameNow() < frame + BufferFrames && SDL_GetTicks64() < deadline) {
         SDL_Delay(5);
     }
 }
@@ -147,18 +147,18 @@ TEST_F(DiskOutputTest, ShotIsHeardWithinAFewMilliseconds)
             PlayEffect("bomb2.wav", true);
         },
         Pace::RealTime);
-    const double heardAtMs = 1000.0 * static_cast<double>(output.FirstFrameAbove(kAudible)) / kFramesPerSecond;
+    const double heardAtMs = 1000.0 * static_cast<double>(output.FirstFrameAbove(Audible)) / FramesPerSecond;
     std::cout << "shot starts " << heardAtMs - static_cast<double>(calledAtMs) << " ms after the call, "
               << "within the mixed output\n";
     EXPECT_LT(heardAtMs - static_cast<double>(calledAtMs), 100.0);
-    EXPECT_NEAR(output.SoundingSeconds(kAudible), 0.25, 0.05);
+    EXPECT_NEAR(output.SoundingSeconds(Audible), 0.25, 0.05);
 }
 
 TEST_F(DiskOutputTest, MissingEffectSoundsTheDefaultSound)
 {
     const Output output = Render([] { PlayEffect("missing.wav", true); }, Pace::AsFastAsPossible);
     EXPECT_GT(output.Peak(), 5000);
-    EXPECT_GT(output.SoundingSeconds(kAudible), 0.1);
+    EXPECT_GT(output.SoundingSeconds(Audible), 0.1);
 }
 
 TEST_F(DiskOutputTest, TrackIsHeardAndEndsAtItsLength)
@@ -175,7 +175,7 @@ TEST_F(DiskOutputTest, TrackIsHeardAndEndsAtItsLength)
             EXPECT_EQ(player.Mode(), MPModes::Stopped);
         },
         Pace::AsFastAsPossible);
-    EXPECT_GT(output.Peak(), kFaintlyAudible);
+    EXPECT_GT(output.Peak(), FaintlyAudible);
     EXPECT_GE(endedAtMs, 1500);
     EXPECT_LT(endedAtMs, 2500);  // the file's end, not the synthesizer playing out its notes
 }
@@ -199,10 +199,10 @@ TEST_F(DiskOutputTest, StoppedTrackFallsSilentAndSoundsAgainOnPlay)
             SDL_Delay(300);
         },
         Pace::RealTime);
-    ASSERT_GE(output.Frames(), stoppedTo + 2 * kBufferFrames);
-    EXPECT_GT(output.Frames(0, stoppedFrom).Peak(), kFaintlyAudible);
-    EXPECT_EQ(output.Frames(stoppedFrom + kBufferFrames, stoppedTo).Peak(), 0);
-    EXPECT_GT(output.Frames(stoppedTo + kBufferFrames, output.Frames()).Peak(), kFaintlyAudible);
+    ASSERT_GE(output.Frames(), stoppedTo + 2 * BufferFrames);
+    EXPECT_GT(output.Frames(0, stoppedFrom).Peak(), FaintlyAudible);
+    EXPECT_EQ(output.Frames(stoppedFrom + BufferFrames, stoppedTo).Peak(), 0);
+    EXPECT_GT(output.Frames(stoppedTo + BufferFrames, output.Frames()).Peak(), FaintlyAudible);
 }
 
 // The music plays on its own and goes on under every effect, waited for or not.
@@ -224,12 +224,12 @@ TEST_F(DiskOutputTest, MusicGoesOnUnderAnEffect)
                 PlayEffect("gas.wav", wait);
                 if (!wait) SDL_Delay(1000);
                 effectTo = FrameNow();
-                WaitForFrame(effectTo + kFramesPerSecond / 3);
+                WaitForFrame(effectTo + FramesPerSecond / 3);
             },
             Pace::RealTime);
-        ASSERT_GE(output.Frames(), effectTo + 2 * kBufferFrames);
-        EXPECT_GT(output.LeastSlicePeak(effectFrom + kBufferFrames, effectTo + kBufferFrames), kFaintlyAudible);
-        EXPECT_GT(output.LeastSlicePeak(effectTo + kBufferFrames, output.Frames()), kFaintlyAudible);
+        ASSERT_GE(output.Frames(), effectTo + 2 * BufferFrames);
+        EXPECT_GT(output.LeastSlicePeak(effectFrom + BufferFrames, effectTo + BufferFrames), FaintlyAudible);
+        EXPECT_GT(output.LeastSlicePeak(effectTo + BufferFrames, output.Frames()), FaintlyAudible);
     }
 }
 
@@ -242,16 +242,16 @@ struct Restart {
     std::function<void(MediaPlayer&)> StartAgain;
 };
 
-const Restart kRestarts[] = {
+const Restart Restarts[] = {
     {"switched to while it plays, as by help twice", 6000, false, [](MediaPlayer& p) { SwitchMusic(p, "t2.mid"); }},
     {"looped at its end", 1200, true, [](MediaPlayer& p) { LoopMusic(p); }},
 };
 
 TEST_F(DiskOutputTest, TrackStartedAgainSoundsFromItsBeginning)
 {
-    constexpr std::size_t kNoteFrames = kFramesPerSecond * 3 / 10;
-    constexpr std::size_t kAfterFrames = kFramesPerSecond * 2;  // time enough to open the track anew
-    for (const Restart& restart : kRestarts) {
+    constexpr std::size_t NoteFrames = FramesPerSecond * 3 / 10;
+    constexpr std::size_t AfterFrames = FramesPerSecond * 2;  // time enough to open the track anew
+    for (const Restart& restart : Restarts) {
         SCOPED_TRACE(restart.Name);
         test::WriteFile("t2.mid", test::OneNoteMidi(300, restart.RestMs));
         std::size_t againAt = 0;
@@ -262,17 +262,16 @@ TEST_F(DiskOutputTest, TrackStartedAgainSoundsFromItsBeginning)
                 if (restart.ToItsEnd) {
                     PlayToTheEnd(player, 10);
                 } else {
-                    WaitForFrame(FrameNow() + kFramesPerSecond);  // well into its rest
+                    WaitForFrame(FrameNow() + FramesPerSecond);  // well into its rest
                 }
                 againAt = FrameNow();
                 restart.StartAgain(player);
-                WaitForFrame(againAt + kAfterFrames);
+                WaitForFrame(againAt + AfterFrames);
             },
             Pace::RealTime);
-        ASSERT_GE(output.Frames(), againAt + kAfterFrames);
-        EXPECT_LT(output.Frames(againAt - kNoteFrames, againAt).Peak(), kFaintlyAudible)
-            << "the note has not died away";
-        EXPECT_GT(output.Frames(againAt, againAt + kAfterFrames).Peak(), kFaintlyAudible);
+        ASSERT_GE(output.Frames(), againAt + AfterFrames);
+        EXPECT_LT(output.Frames(againAt - NoteFrames, againAt).Peak(), FaintlyAudible) << "the note has not died away";
+        EXPECT_GT(output.Frames(againAt, againAt + AfterFrames).Peak(), FaintlyAudible);
     }
 }
 
@@ -283,12 +282,12 @@ struct ShippedFile {
     double MaxSeconds;
 };
 
-constexpr ShippedFile kEffects[] = {
+constexpr ShippedFile ShippedEffects[] = {
     {"bomb.wav", 0.5, 3.0}, {"bomb2.wav", 0.05, 0.5},  {"poison.wav", 0.5, 3.0},
     {"gas.wav", 0.2, 2.0},  {"victory.wav", 1.0, 5.0},
 };
 
-constexpr ShippedFile kTracks[] = {
+constexpr ShippedFile ShippedTracks[] = {
     {"symphony.mid", 30, 240},
     {"t2.mid", 20, 240},
     {"mash.mid", 15, 240},
@@ -305,21 +304,21 @@ bool CopyShipped(const char* name)
 
 TEST_F(DiskOutputTest, EachShippedEffectIsAudibleForASensibleLength)
 {
-    for (const ShippedFile& effect : kEffects) {
+    for (const ShippedFile& effect : ShippedEffects) {
         SCOPED_TRACE(effect.Name);
         ASSERT_TRUE(CopyShipped(effect.Name)) << "not generated";
         const Output output = Render([&effect] { PlayEffect(effect.Name, true); }, Pace::AsFastAsPossible);
-        std::cout << effect.Name << ": sounds " << output.SoundingSeconds(kFaintlyAudible) << " s, peak "
+        std::cout << effect.Name << ": sounds " << output.SoundingSeconds(FaintlyAudible) << " s, peak "
                   << output.Peak() << "\n";
-        EXPECT_GT(output.Peak(), kAudible);
-        EXPECT_GE(output.SoundingSeconds(kFaintlyAudible), effect.MinSeconds);
-        EXPECT_LE(output.SoundingSeconds(kFaintlyAudible), effect.MaxSeconds);
+        EXPECT_GT(output.Peak(), Audible);
+        EXPECT_GE(output.SoundingSeconds(FaintlyAudible), effect.MinSeconds);
+        EXPECT_LE(output.SoundingSeconds(FaintlyAudible), effect.MaxSeconds);
     }
 }
 
 TEST_F(DiskOutputTest, EachShippedTrackOpensAndIsAudibleForItsLength)
 {
-    for (const ShippedFile& track : kTracks) {
+    for (const ShippedFile& track : ShippedTracks) {
         SCOPED_TRACE(track.Name);
         ASSERT_TRUE(CopyShipped(track.Name)) << "not generated";
         std::int64_t lengthMs = 0;
@@ -339,8 +338,8 @@ TEST_F(DiskOutputTest, EachShippedTrackOpensAndIsAudibleForItsLength)
         EXPECT_GE(lengthMs, track.MinSeconds * 1000);
         EXPECT_LE(lengthMs, track.MaxSeconds * 1000);
         EXPECT_GE(playedMs, lengthMs);
-        EXPECT_GT(output.Peak(), kAudible);
-        EXPECT_GT(output.SoundingSeconds(kFaintlyAudible), 0.8 * static_cast<double>(lengthMs) / 1000);
+        EXPECT_GT(output.Peak(), Audible);
+        EXPECT_GT(output.SoundingSeconds(FaintlyAudible), 0.8 * static_cast<double>(lengthMs) / 1000);
     }
 }
 

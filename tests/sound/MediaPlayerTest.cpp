@@ -19,7 +19,7 @@
 namespace orbidan::sound {
 namespace {
 
-constexpr const char* kNoDeviceOpen = "No MCI device open";
+constexpr const char* NoDeviceOpen = "No MCI device open";
 
 class MediaPlayerTest : public test::AudioTest {
 protected:
@@ -190,8 +190,8 @@ TEST_F(MediaPlayerTest, FailedOpenSaysWhyAndLeavesNoTrackOpen)
         EXPECT_EQ(ErrorOf([this] { player_.Open(); }), failure.Text);
         EXPECT_FALSE(player_.IsOpen());
         EXPECT_EQ(player_.Mode(), MPModes::NotReady);
-        EXPECT_EQ(ErrorOf([this] { player_.Stop(); }), kNoDeviceOpen);
-        EXPECT_EQ(ErrorOf([this] { player_.Play(); }), kNoDeviceOpen);
+        EXPECT_EQ(ErrorOf([this] { player_.Stop(); }), NoDeviceOpen);
+        EXPECT_EQ(ErrorOf([this] { player_.Play(); }), NoDeviceOpen);
         EXPECT_NO_THROW(player_.Close());
         EXPECT_NO_THROW(LoopMusic(player_));
     }

@@ -13,7 +13,7 @@ using test::Bytes;
 using test::MidiFileBytes;
 using test::TrackChunk;
 
-const Bytes kEndOfTrack{0x00, 0xFF, 0x2F, 0x00};
+const Bytes EndOfTrack{0x00, 0xFF, 0x2F, 0x00};
 
 Bytes Join(Bytes a, const Bytes& b)
 {
@@ -68,8 +68,8 @@ TEST(MidiFileTest, FollowsTempoChangesOfTheConductorTrack)
     // 480 ticks per quarter: one quarter at 120 bpm (500 ms), then one at 240 bpm (250 ms).
     const Bytes conductor = TrackChunk(Join({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,         // 500000
                                              0x83, 0x60, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90},  // 250000 at 480
-                                            kEndOfTrack));
-    const Bytes notes = TrackChunk(Join({0x00, 0x90, 60, 90, 0x87, 0x40, 0x80, 60, 0}, kEndOfTrack));  // off at 960
+                                            EndOfTrack));
+    const Bytes notes = TrackChunk(Join({0x00, 0x90, 60, 90, 0x87, 0x40, 0x80, 60, 0}, EndOfTrack));  // off at 960
     const MidiFile file = ParseMidiFile(MidiFileBytes(1, 480, {conductor, notes}));
     EXPECT_EQ(file.LengthMs, 750);
     EXPECT_EQ(file.Tracks, 2);
@@ -79,7 +79,7 @@ TEST(MidiFileTest, CountsNotesUnderRunningStatus)
 {
     // Three note-ons under one status byte; velocity 0 is a note-off.
     const Bytes events{0x00, 0x90, 60, 90, 0x10, 64, 90, 0x10, 67, 90, 0x60, 60, 0, 0x00, 64, 0, 0x00, 67, 0};
-    const MidiFile file = ParseMidiFile(MidiFileBytes(0, 96, {TrackChunk(Join(events, kEndOfTrack))}));
+    const MidiFile file = ParseMidiFile(MidiFileBytes(0, 96, {TrackChunk(Join(events, EndOfTrack))}));
     EXPECT_EQ(file.Notes, 3);
     EXPECT_EQ(file.LengthMs, 667);  // 128 ticks of 96 per quarter at 120 bpm
 }
@@ -88,14 +88,14 @@ TEST(MidiFileTest, TimesSmpteDivisionByFrames)
 {
     // 25 frames per second, 40 ticks per frame: a tick is 1 ms; 2000 ticks.
     const Bytes events{0x00, 0x90, 60, 90, 0x8F, 0x50, 0x80, 60, 0};
-    const MidiFile file = ParseMidiFile(MidiFileBytes(0, 0xE728, {TrackChunk(Join(events, kEndOfTrack))}));
+    const MidiFile file = ParseMidiFile(MidiFileBytes(0, 0xE728, {TrackChunk(Join(events, EndOfTrack))}));
     EXPECT_EQ(file.LengthMs, 2000);
 }
 
 TEST(MidiFileTest, SkipsUnknownChunks)
 {
     const Bytes unknown{'X', 'Y', 'Z', 'W', 0, 0, 0, 2, 1, 2};
-    const Bytes file = Join(MidiFileBytes(0, 500, {}), Join(unknown, TrackChunk(kEndOfTrack)));
+    const Bytes file = Join(MidiFileBytes(0, 500, {}), Join(unknown, TrackChunk(EndOfTrack)));
     EXPECT_EQ(ParseMidiFile(AnnounceTracks(file, 1)).Tracks, 1);
 }
 
@@ -132,8 +132,8 @@ TEST(MidiFileTest, LastTempoAtATickWinsAndTemposAfterTheEndDoNotCount)
 
 TEST(MidiFileTest, MeasuresThousandsOfTracks)
 {
-    std::vector<Bytes> tracks(65534, TrackChunk(kEndOfTrack));
-    tracks.push_back(TrackChunk(Join({0x00, 0x90, 60, 90, 0x87, 0x68, 0x80, 60, 0}, kEndOfTrack)));  // off at 1000
+    std::vector<Bytes> tracks(65534, TrackChunk(EndOfTrack));
+    tracks.push_back(TrackChunk(Join({0x00, 0x90, 60, 90, 0x87, 0x68, 0x80, 60, 0}, EndOfTrack)));  // off at 1000
     const MidiFile file = ParseMidiFile(MidiFileBytes(1, 1000, tracks));
     EXPECT_EQ(file.Tracks, 65535);
     EXPECT_EQ(file.Notes, 1);
@@ -155,15 +155,15 @@ TEST(MidiFileTest, RejectsWhatIsNotAPlayableFile)
         {"a wave file", test::ToneWave(0.01), "no MIDI header"},
         {"header cut short", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1}, "the file is cut short"},
         {"header without tracks", MidiFileBytes(0, 480, {}), "no tracks"},
-        {"announced track missing", AnnounceTracks(MidiFileBytes(1, 480, {TrackChunk(kEndOfTrack)}), 2),
+        {"announced track missing", AnnounceTracks(MidiFileBytes(1, 480, {TrackChunk(EndOfTrack)}), 2),
          "track 2 is missing"},
-        {"format 2", MidiFileBytes(2, 480, {TrackChunk(kEndOfTrack)}), "MIDI format 2 is not supported"},
-        {"no time division", MidiFileBytes(0, 0, {TrackChunk(kEndOfTrack)}), "no valid time division"},
+        {"format 2", MidiFileBytes(2, 480, {TrackChunk(EndOfTrack)}), "MIDI format 2 is not supported"},
+        {"no time division", MidiFileBytes(0, 0, {TrackChunk(EndOfTrack)}), "no valid time division"},
         {"truncated", Bytes(oneNote.begin(), oneNote.end() - 5), "track 1 is cut short"},
         {"event cut short", MidiFileBytes(0, 480, {TrackChunk({0x00, 0x90, 60})}), "track 1 is cut short"},
-        {"data without status", MidiFileBytes(0, 480, {TrackChunk(Join({0x00, 60, 90}, kEndOfTrack))}),
+        {"data without status", MidiFileBytes(0, 480, {TrackChunk(Join({0x00, 60, 90}, EndOfTrack))}),
          "track 1 has data without a status byte"},
-        {"system message in a file", MidiFileBytes(0, 480, {TrackChunk(Join({0x00, 0xF1, 0x00}, kEndOfTrack))}),
+        {"system message in a file", MidiFileBytes(0, 480, {TrackChunk(Join({0x00, 0xF1, 0x00}, EndOfTrack))}),
          "track 1 has an event a file cannot hold"},
         {"overlong number", MidiFileBytes(0, 480, {TrackChunk({0xFF, 0xFF, 0xFF, 0xFF, 0x7F})}),
          "a number longer than four bytes"},

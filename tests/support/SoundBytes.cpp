@@ -44,13 +44,13 @@ int Occurrences(const std::string& text, const std::string& part)
 
 Bytes ToneWave(double seconds, double frequency)
 {
-    constexpr int kRate = 44100;
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * kRate));
+    constexpr int Rate = 44100;
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * Rate));
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = static_cast<double>(i) / Rate;
         samples[i] = static_cast<std::int16_t>(std::lround(12000 * std::sin(2 * std::numbers::pi * frequency * t)));
     }
-    return sound::MakeWaveFile(samples, kRate);
+    return sound::MakeWaveFile(samples, Rate);
 }
 
 Bytes TrackChunk(const Bytes& events)

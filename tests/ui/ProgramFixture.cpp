@@ -2,8 +2,6 @@
 
 #include <QTest>
 
-#include "WindowInput.h"
-
 void ProgramTest::SetUp()
 {
     PlayFolderTest::SetUp();
@@ -18,22 +16,4 @@ void ProgramTest::TearDown()
 {
     windows.reset();
     PlayFolderTest::TearDown();
-}
-
-void LoseMission(orbidan::ui::TForm1& form)
-{
-    form.Timer1.Disable();
-    while (form.Mission().MissionActive == 1) form.Timer1Timer();
-}
-
-void WinMission(orbidan::ui::TForm1& form)
-{
-    form.Timer1.Disable();
-    while (form.Mission().MissionActive == 1) {
-        form.Timer1Timer();
-        for (auto* raider : {form.Image[44], form.Image[45]}) {
-            if (raider->isVisible()) PressAtClient(form, raider->geometry().center());
-        }
-        form.Timer2Timer();
-    }
 }

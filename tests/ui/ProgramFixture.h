@@ -2,15 +2,9 @@
 
 #include <memory>
 
+#include "MissionPlay.h"
 #include "PlayFolder.h"
 #include "Program.h"
-
-// Drives the tick by hand, without shooting, until the raiders have won.
-void LoseMission(orbidan::ui::TForm1& form);
-
-// Drives the tick and the blast timer by hand and shoots every raider that
-// stands, with real presses on its picture, until the mission is won.
-void WinMission(orbidan::ui::TForm1& form);
 
 // The program's four windows, built as the entry builds them, with the main
 // window shown.
