@@ -133,6 +133,14 @@ protected:
         }
     }
 
+    // Opens "symphony.mid", plays it and waits until the output holds some of it.
+    static void PlayTheMainTrack(MediaPlayer& player)
+    {
+        player.Open();
+        player.Play();
+        WaitForFrame(FrameNow() + FramesPerSecond * 3 / 10);
+    }
+
     test::ScratchDirectory directory_;
 };
 
@@ -188,15 +196,13 @@ TEST_F(DiskOutputTest, StoppedTrackFallsSilentAndSoundsAgainOnPlay)
     const Output output = Render(
         [&] {
             MediaPlayer player;
-            player.Open();
-            player.Play();
-            SDL_Delay(300);
+            PlayTheMainTrack(player);
             player.Stop();
             stoppedFrom = FrameNow();
-            SDL_Delay(300);
+            WaitForFrame(stoppedFrom + FramesPerSecond * 3 / 10);
             stoppedTo = FrameNow();
             player.Play();
-            SDL_Delay(300);
+            WaitForFrame(stoppedTo + FramesPerSecond * 3 / 10);
         },
         Pace::RealTime);
     ASSERT_GE(output.Frames(), stoppedTo + 2 * BufferFrames);
@@ -217,12 +223,10 @@ TEST_F(DiskOutputTest, MusicGoesOnUnderAnEffect)
         const Output output = Render(
             [&] {
                 MediaPlayer player;
-                player.Open();
-                player.Play();
-                SDL_Delay(300);
+                PlayTheMainTrack(player);
                 effectFrom = FrameNow();
                 PlayEffect("gas.wav", wait);
-                if (!wait) SDL_Delay(1000);
+                if (!wait) WaitForFrame(effectFrom + FramesPerSecond);
                 effectTo = FrameNow();
                 WaitForFrame(effectTo + FramesPerSecond / 3);
             },
