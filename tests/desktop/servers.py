@@ -84,11 +84,16 @@ class Session:
             process.stop()
         shutil.rmtree(self.runtime, ignore_errors=True)
 
+    def describe(self):
+        """The session's servers and whether each still runs, for a failure message."""
+        return ", ".join(f"{p.name} {'runs' if p.running() else f'ended ({p.exit_code()})'}" for p in self.processes)
+
     def wait_ready(self, server, condition, what):
         """Waits for a server to be ready; fails at once if it ends instead."""
         def ready():
             if not server.running():
-                raise RuntimeError(f"{server.name} ended with exit code {server.exit_code()}: see {server.log_path}")
+                raise RuntimeError(f"{server.name} ended with exit code {server.exit_code()}: see {server.log_path}"
+                                   f" ({self.describe()})")
             return condition()
         wait_until(ready, what, StartTimeout)
 
@@ -107,6 +112,7 @@ class Session:
                 announced = ready.readline().strip()
             if announced == str(display):
                 self.env["DISPLAY"] = f":{display}"
+                self.wait_ready(server, lambda: command_output(["xdpyinfo"], self.env), f"Xvfb answers on :{display}")
                 return server
             server.stop()
         raise RuntimeError(f"no free X display in :{FirstDisplay}..:{FirstDisplay + DisplayCount - 1}")
