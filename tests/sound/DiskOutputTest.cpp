@@ -18,6 +18,7 @@
 #include "ScopedEnvironment.h"
 #include "ScratchDirectory.h"
 #include "SoundBytes.h"
+#include "TrackProgress.h"
 
 namespace orbidan::sound {
 namespace {
@@ -127,10 +128,7 @@ protected:
     static void PlayToTheEnd(MediaPlayer& player, double limitSeconds)
     {
         player.Play();
-        const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(limitSeconds * 1000);
-        while (player.Mode() == MPModes::Playing && SDL_GetTicks64() < deadline) {
-            SDL_Delay(5);
-        }
+        test::WaitWhilePlaying(player, limitSeconds);
     }
 
     // Opens "symphony.mid", plays it and waits until the output holds some of it.

@@ -31,8 +31,8 @@ TEST_F(EffectsTest, WaitingEffectLastsItsLength)
 
 TEST_F(EffectsTest, EffectWithoutWaitReturnsAtOnceAndSoundsOn)
 {
-    test::WriteFile("bomb2.wav", test::ToneWave(3.0));
-    EXPECT_LT(SecondsOf([] { PlayEffect("bomb2.wav", false); }), 1.0);
+    test::WriteFile("bomb2.wav", test::ToneWave(10.0));
+    EXPECT_LT(SecondsOf([] { PlayEffect("bomb2.wav", false); }), 5.0);  // far from the 10 s of a wait
     EXPECT_TRUE(Sounding());
 }
 

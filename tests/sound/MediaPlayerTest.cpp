@@ -15,6 +15,7 @@
 #include "ScratchDirectory.h"
 #include "SecondsOf.h"
 #include "SoundBytes.h"
+#include "TrackProgress.h"
 
 namespace orbidan::sound {
 namespace {
@@ -23,15 +24,6 @@ constexpr const char* NoDeviceOpen = "No MCI device open";
 
 class MediaPlayerTest : public test::AudioTest {
 protected:
-    // Waits, within a generous bound, until the track leaves the Playing mode.
-    void WaitWhilePlaying(double limitSeconds = 5.0)
-    {
-        const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(limitSeconds * 1000);
-        while (player_.Mode() == MPModes::Playing && SDL_GetTicks64() < deadline) {
-            SDL_Delay(5);
-        }
-    }
-
     std::string ErrorOf(const std::function<void()>& call)
     {
         try {
@@ -66,7 +58,7 @@ TEST_F(MediaPlayerTest, ShortTrackGoesThroughItsModes)
     const double seconds = test::SecondsOf([this] {
         player_.Play();
         EXPECT_EQ(player_.Mode(), MPModes::Playing);
-        WaitWhilePlaying();
+        test::WaitWhilePlaying(player_, 5.0);
     });
     EXPECT_EQ(player_.Mode(), MPModes::Stopped);
     EXPECT_EQ(player_.Position(), player_.Length());
@@ -82,7 +74,7 @@ TEST_F(MediaPlayerTest, PlayAfterStopGoesOnFromWhereItStopped)
     test::WriteFile("symphony.mid", test::OneNoteMidi(5000));
     player_.Open();
     player_.Play();
-    SDL_Delay(300);
+    ASSERT_TRUE(test::WaitUntilPlayed(player_, 300));
     player_.Stop();
     EXPECT_EQ(player_.Mode(), MPModes::Stopped);
     const std::int64_t stoppedAt = player_.Position();
@@ -103,7 +95,7 @@ TEST_F(MediaPlayerTest, WithoutAutoRewindATrackAtItsEndStaysThere)
     player_.AutoRewind = false;
     player_.Open();
     player_.Play();
-    WaitWhilePlaying();
+    test::WaitWhilePlaying(player_, 5.0);
     player_.Play();
     EXPECT_EQ(player_.Mode(), MPModes::Stopped);
     EXPECT_EQ(player_.Position(), player_.Length());

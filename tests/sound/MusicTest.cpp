@@ -1,6 +1,5 @@
 #include "Music.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +7,7 @@
 #include "AudioTest.h"
 #include "EMCIDeviceError.h"
 #include "SoundBytes.h"
+#include "TrackProgress.h"
 
 namespace orbidan::sound {
 namespace {
@@ -35,7 +35,7 @@ TEST_F(MusicTest, StartMusicOpensAndPlaysTheTrack)
 TEST_F(MusicTest, SwitchMusicStartsTheNewTrackFromItsBeginning)
 {
     StartMusic(player_, "symphony.mid");
-    SDL_Delay(300);
+    ASSERT_TRUE(test::WaitUntilPlayed(player_, 300));
     SwitchMusic(player_, "t2.mid");
     EXPECT_EQ(player_.Length(), 4000);
     EXPECT_EQ(player_.Mode(), MPModes::Playing);
@@ -45,7 +45,7 @@ TEST_F(MusicTest, SwitchMusicStartsTheNewTrackFromItsBeginning)
 TEST_F(MusicTest, LoopMusicLeavesAPlayingTrackAlone)
 {
     StartMusic(player_, "symphony.mid");
-    SDL_Delay(300);
+    ASSERT_TRUE(test::WaitUntilPlayed(player_, 300));
     LoopMusic(player_);
     EXPECT_GE(player_.Position(), 200);
 }
