@@ -99,13 +99,16 @@ class Session:
 
     def start_x_server(self):
         """Xvfb on the first free display of the suite's range; it writes the
-        display number to a pipe once it accepts clients."""
+        display number to a pipe once it accepts clients. An X server resets
+        when its last client leaves and refuses connections meanwhile, so a
+        probe such as xprop, ending before openbox or the game connects, would
+        make their start fail: this one never resets."""
         for display in range(FirstDisplay, FirstDisplay + DisplayCount):
             if os.path.exists(f"/tmp/.X{display}-lock") or os.path.exists(f"/tmp/.X11-unix/X{display}"):
                 continue
             read_end, write_end = os.pipe()
             server = self.start(f"xvfb-{display}", ["Xvfb", f":{display}", "-screen", "0", ScreenSize,
-                                                    "-nolisten", "tcp", "-displayfd", str(write_end)],
+                                                    "-nolisten", "tcp", "-noreset", "-displayfd", str(write_end)],
                                 pass_fds=(write_end,))
             os.close(write_end)
             with os.fdopen(read_end) as ready:
