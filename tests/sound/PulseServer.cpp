@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "ScratchDirectory.h"
 #include "SoundBytes.h"
 
 namespace orbidan::test {
@@ -104,11 +105,7 @@ std::filesystem::path OutputFolder()
 
 PulseServer::PulseServer(std::filesystem::path output) : output_(std::move(output))
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orbidan-pulse-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a runtime folder for the sound server");
-    }
-    runtime_ = pattern;
+    runtime_ = MakeTemporaryFolder("orbidan-pulse");
     std::ofstream(runtime_ / "client.conf") << "autospawn = no\n";
     environment_.emplace_back("XDG_RUNTIME_DIR", runtime_.string());
     environment_.emplace_back("HOME", runtime_.string());  // the server's cookie and state stay in here

@@ -7,13 +7,18 @@
 
 namespace orbidan::test {
 
-ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path())
+std::filesystem::path MakeTemporaryFolder(std::string_view prefix)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orbidan-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / prefix).string() + "-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary directory");
+        throw std::runtime_error("cannot make a temporary folder from " + pattern);
     }
-    path_ = pattern;
+    return pattern;
+}
+
+ScratchDirectory::ScratchDirectory()
+    : previous_(std::filesystem::current_path()), path_(MakeTemporaryFolder("orbidan-test"))
+{
     std::filesystem::current_path(path_);
 }
 
