@@ -122,9 +122,9 @@ AudioDevice::AudioDevice()
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         silentOutput = OpenOutput();
         if (Mix_QuerySpec(&openedFormat.Frequency, &openedFormat.Format, &openedFormat.Channels) != 0) {
+            AudioClock::Start();  // at once: the mixer is already producing frames
             SetUpMixer();
             PrepareMusic();
-            AudioClock::Start();
             OutputWatch::Start(ReopenMixer);
         }
     }
