@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "ScratchDirectory.h"
 #include "SecondsOf.h"
 #include "SoundBytes.h"
+#include "WaitUntil.h"
 
 namespace orbidan::sound {
 namespace {
@@ -24,31 +24,15 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using test::SecondsOf;
+using test::WaitUntil;
 
 constexpr int Audible = 300;           // the test track's notes peak far above
 constexpr double AtOnce = 0.25;        // seconds a waited effect takes without a device
 constexpr auto NoticeAllowed = 10s;    // a loaded machine, a sanitizer build
 constexpr auto SoundBackAllowed = 5s;  // from the server's start to the game heard again
-constexpr auto Poll = 10ms;
 
 constexpr const char* LostSaid = "the sound device is lost";
 constexpr const char* BackSaid = "the sound is back";
-
-// True once the condition holds, false if it does not within the time
-// allowed. Runs meanwhile between two looks.
-bool WaitUntil(
-    const std::function<bool()>& condition, Clock::duration allowed, const std::function<void()>& meanwhile = [] {})
-{
-    const auto deadline = Clock::now() + allowed;
-    while (!condition()) {
-        if (Clock::now() > deadline) {
-            return false;
-        }
-        meanwhile();
-        std::this_thread::sleep_for(Poll);
-    }
-    return true;
-}
 
 int OpenFileCount()
 {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "ScratchDirectory.h"
 #include "SoundBytes.h"
 #include "TrackProgress.h"
+#include "WaitUntil.h"
 
 namespace orbidan::sound {
 namespace {
@@ -94,10 +96,7 @@ constexpr std::size_t BufferFrames = 1024;
 // Waits, within a generous bound, until the output holds the given frame.
 void WaitForFrame(std::size_t frame)
 {
-    const Uint64 deadline = SDL_GetTicks64() + 10000;
-    while (FrameNow() < frame + BufferFrames && SDL_GetTicks64() < deadline) {
-        SDL_Delay(5);
-    }
+    test::WaitUntil([frame] { return FrameNow() >= frame + BufferFrames; }, std::chrono::seconds(10));
 }
 
 enum class Pace { RealTime, AsFastAsPossible };

@@ -1,28 +1,19 @@
 #include "TrackProgress.h"
 
-#include <chrono>
-#include <thread>
+#include "WaitUntil.h"
 
 namespace orbidan::test {
 
 bool WaitUntilPlayed(const sound::MediaPlayer& player, std::int64_t milliseconds)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (player.Position() < milliseconds) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return WaitUntil([&player, milliseconds] { return player.Position() >= milliseconds; }, std::chrono::seconds(10));
 }
 
 void WaitWhilePlaying(const sound::MediaPlayer& player, double limitSeconds)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
-    while (player.Mode() == sound::MPModes::Playing && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    WaitUntil(
+        [&player] { return player.Mode() != sound::MPModes::Playing; },
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(limitSeconds)));
 }
 
 }  // namespace orbidan::test
