@@ -93,6 +93,9 @@ std::size_t FrameNow() { return static_cast<std::size_t>(AudioClock::Millisecond
 // Frames that a change takes to reach the output: one buffer.
 constexpr std::size_t BufferFrames = 1024;
 
+// A stretch of output long enough to hear whether a track sounds: 0.3 s.
+constexpr std::size_t HearingFrames = FramesPerSecond * 3 / 10;
+
 // Waits, within a generous bound, until the output holds the given frame.
 void WaitForFrame(std::size_t frame)
 {
@@ -135,7 +138,7 @@ protected:
     {
         player.Open();
         player.Play();
-        WaitForFrame(FrameNow() + FramesPerSecond * 3 / 10);
+        WaitForFrame(FrameNow() + HearingFrames);
     }
 
     test::ScratchDirectory directory_;
@@ -196,10 +199,10 @@ TEST_F(DiskOutputTest, StoppedTrackFallsSilentAndSoundsAgainOnPlay)
             PlayTheMainTrack(player);
             player.Stop();
             stoppedFrom = FrameNow();
-            WaitForFrame(stoppedFrom + FramesPerSecond * 3 / 10);
+            WaitForFrame(stoppedFrom + HearingFrames);
             stoppedTo = FrameNow();
             player.Play();
-            WaitForFrame(stoppedTo + FramesPerSecond * 3 / 10);
+            WaitForFrame(stoppedTo + HearingFrames);
         },
         Pace::RealTime);
     ASSERT_GE(output.Frames(), stoppedTo + 2 * BufferFrames);
