@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the system packages that building, running, testing and benchmarking the game need.
 # Only packages that are missing are installed; nothing is downloaded from elsewhere.
+# Every name holds on Debian 12 and 13 alike: where a package carries a version
+# (clang's runtime library), the name is that of Debian's default, which follows
+# the release's clang.
 set -euo pipefail
 
 packages=(
@@ -9,12 +12,14 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
   python3 fluidsynth sox
   pulseaudio pulseaudio-utils
-  googletest libgtest-dev
+  pipewire pipewire-bin pipewire-pulse wireplumber dbus
+  googletest libgtest-dev libgmock-dev
   fonts-liberation2
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
   libbenchmark-dev libx11-dev time xdotool
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
+  git debootstrap
   x11-utils imagemagick openbox weston qt6-wayland libxfixes3
 )
 
