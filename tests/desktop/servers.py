@@ -3,15 +3,13 @@ Wayland compositor, each started here and stopped by its own process id, all in 
 private runtime folder so that nothing meets another session's servers."""
 
 import os
+import select
 import shutil
 import subprocess
 import tempfile
 
 from waiting import wait_until
 
-# X displays the suite may take, the first free one wins.
-FirstDisplay = 40
-DisplayCount = 10
 ScreenSize = "1024x768x24"
 
 StartTimeout = 30
@@ -98,27 +96,27 @@ class Session:
         wait_until(ready, what, StartTimeout)
 
     def start_x_server(self):
-        """Xvfb on the first free display of the suite's range; it writes the
-        display number to a pipe once it accepts clients. An X server resets
-        when its last client leaves and refuses connections meanwhile, so a
-        probe such as xprop, ending before openbox or the game connects, would
-        make their start fail: this one never resets."""
-        for display in range(FirstDisplay, FirstDisplay + DisplayCount):
-            if os.path.exists(f"/tmp/.X{display}-lock") or os.path.exists(f"/tmp/.X11-unix/X{display}"):
-                continue
-            read_end, write_end = os.pipe()
-            server = self.start(f"xvfb-{display}", ["Xvfb", f":{display}", "-screen", "0", ScreenSize,
-                                                    "-nolisten", "tcp", "-noreset", "-displayfd", str(write_end)],
-                                pass_fds=(write_end,))
-            os.close(write_end)
-            with os.fdopen(read_end) as ready:
-                announced = ready.readline().strip()
-            if announced == str(display):
-                self.env["DISPLAY"] = f":{display}"
-                self.wait_ready(server, lambda: command_output(["xdpyinfo"], self.env), f"Xvfb answers on :{display}")
-                return server
-            server.stop()
-        raise RuntimeError(f"no free X display in :{FirstDisplay}..:{FirstDisplay + DisplayCount - 1}")
+        """Xvfb on a display that it picks itself: the first whose sockets, the
+        file in /tmp/.X11-unix and the abstract one, are both free; it writes the
+        number to a pipe once it accepts clients. A display chosen by its files in
+        /tmp could be one whose abstract socket another server holds, as a server
+        outside a chroot does for one inside it, and the test's clients would then
+        reach that server. An X server resets when its last client leaves and
+        refuses connections meanwhile, so a probe such as xprop, ending before
+        openbox or the game connects, would make their start fail: this one never
+        resets."""
+        read_end, write_end = os.pipe()
+        server = self.start("xvfb", ["Xvfb", "-screen", "0", ScreenSize, "-nolisten", "tcp", "-noreset",
+                                     "-displayfd", str(write_end)], pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            announced = pipe.readline().strip() if select.select([pipe], [], [], StartTimeout)[0] else ""
+        if not announced:
+            raise RuntimeError(f"Xvfb announced no display within {StartTimeout} s: see {server.log_path}"
+                               f" ({self.describe()})")
+        self.env["DISPLAY"] = f":{announced}"
+        self.wait_ready(server, lambda: command_output(["xdpyinfo"], self.env), f"Xvfb answers on :{announced}")
+        return server
 
     def start_window_manager(self):
         manager = self.start("openbox", ["openbox", "--sm-disable"])
