@@ -89,6 +89,10 @@ bool OpenOutput()
     return true;
 }
 
+// The MIDI decoder, once loaded, stays loaded until the program ends: there is no
+// Mix_Quit. Where SDL_mixer loads FluidSynth at run time (Debian 13), unloading it
+// unloads libinstpatch as well, whose GLib types cannot be registered again, and
+// the next track's synthesizer would then wait forever for them.
 void PrepareMusic()
 {
     Mix_Init(MIX_INIT_MID);
@@ -141,7 +145,6 @@ AudioDevice::~AudioDevice()
     ReleaseEffects();
     AudioClock::Stop();
     Mix_CloseAudio();
-    Mix_Quit();
     if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
