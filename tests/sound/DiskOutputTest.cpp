@@ -99,7 +99,8 @@ constexpr std::size_t HearingFrames = FramesPerSecond * 3 / 10;
 // Waits, within a generous bound, until the output holds the given frame.
 void WaitForFrame(std::size_t frame)
 {
-    test::WaitUntil([frame] { return FrameNow() >= frame + BufferFrames; }, std::chrono::seconds(10));
+    EXPECT_TRUE(test::WaitUntil([frame] { return FrameNow() >= frame + BufferFrames; }, std::chrono::seconds(10)))
+        << "the output did not reach frame " << frame << " within 10 s; it stands at " << FrameNow();
 }
 
 enum class Pace { RealTime, AsFastAsPossible };
@@ -188,9 +189,12 @@ TEST_F(DiskOutputTest, TrackIsHeardAndEndsAtItsLength)
     EXPECT_LT(endedAtMs, 2500);  // the file's end, not the synthesizer playing out its notes
 }
 
+// Notes that follow each other closely, as in the game's tracks: a stop ends the
+// notes that sound (SDL_mixer 2.8 stops FluidSynth's player, 2.6 only stops
+// mixing it), and play goes on with the notes that come next.
 TEST_F(DiskOutputTest, StoppedTrackFallsSilentAndSoundsAgainOnPlay)
 {
-    test::WriteFile("symphony.mid", test::OneNoteMidi(20000));
+    test::WriteFile("symphony.mid", test::RepeatedNotesMidi(20000));
     std::size_t stoppedFrom = 0;
     std::size_t stoppedTo = 0;
     const Output output = Render(
