@@ -183,7 +183,7 @@ TEST_F(DiskOutputTest, TrackIsHeardAndEndsAtItsLength)
             endedAtMs = AudioClock::Milliseconds() - startedAtMs;
             EXPECT_EQ(player.Mode(), MPModes::Stopped);
         },
-        Pace::AsFastAsPossible);
+        Pace::RealTime);  // as fast as possible, a busy machine's late look would see seconds more
     EXPECT_GT(output.Peak(), FaintlyAudible);
     EXPECT_GE(endedAtMs, 1500);
     EXPECT_LT(endedAtMs, 2500);  // the file's end, not the synthesizer playing out its notes
@@ -224,6 +224,7 @@ TEST_F(DiskOutputTest, MusicGoesOnUnderAnEffect)
         SCOPED_TRACE(wait ? "waited for" : "not waited for");
         std::size_t effectFrom = 0;
         std::size_t effectTo = 0;
+        std::size_t playerEndsAt = 0;  // the output goes on, silent, until the device closes
         const Output output = Render(
             [&] {
                 MediaPlayer player;
@@ -233,11 +234,13 @@ TEST_F(DiskOutputTest, MusicGoesOnUnderAnEffect)
                 if (!wait) WaitForFrame(effectFrom + FramesPerSecond);
                 effectTo = FrameNow();
                 WaitForFrame(effectTo + FramesPerSecond / 3);
+                playerEndsAt = FrameNow();
             },
             Pace::RealTime);
-        ASSERT_GE(output.Frames(), effectTo + 2 * BufferFrames);
+        ASSERT_GE(output.Frames(), playerEndsAt);
+        ASSERT_GE(playerEndsAt, effectTo + 2 * BufferFrames);
         EXPECT_GT(output.LeastSlicePeak(effectFrom + BufferFrames, effectTo + BufferFrames), FaintlyAudible);
-        EXPECT_GT(output.LeastSlicePeak(effectTo + BufferFrames, output.Frames()), FaintlyAudible);
+        EXPECT_GT(output.LeastSlicePeak(effectTo + BufferFrames, playerEndsAt), FaintlyAudible);
     }
 }
 
