@@ -8,7 +8,9 @@
 #include <string>
 
 #include "Effects.h"
+#include "FileBytes.h"
 #include "MediaPlayer.h"
+#include "Occurrences.h"
 #include "ScopedEnvironment.h"
 #include "ScratchDirectory.h"
 #include "SecondsOf.h"

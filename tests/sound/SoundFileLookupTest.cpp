@@ -4,9 +4,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "FileBytes.h"
 #include "ScratchDirectory.h"
-#include "SoundBytes.h"
 
 namespace orbidan::sound {
 namespace {
