@@ -19,12 +19,34 @@
 namespace orbidan::sound {
 namespace {
 
+// A signal at its default action for the test's span, whatever the test was
+// started with: a script's background job starts with SIGINT ignored, and SDL
+// takes only the signals it finds at their defaults.
+class DefaultSignal {
+public:
+    explicit DefaultSignal(int signal) : signal_(signal)
+    {
+        struct sigaction action = {};
+        action.sa_handler = SIG_DFL;
+        sigaction(signal_, &action, &started_);
+    }
+    ~DefaultSignal() { sigaction(signal_, &started_, nullptr); }
+    DefaultSignal(const DefaultSignal&) = delete;
+    DefaultSignal& operator=(const DefaultSignal&) = delete;
+
+private:
+    int signal_;
+    struct sigaction started_ = {};
+};
+
 TEST(AudioDeviceTest, LeavesInterruptAndTerminateToTheProgram)
 {
+    const DefaultSignal interrupt(SIGINT);
+    const DefaultSignal terminate(SIGTERM);
     test::UseSilentAudioUnlessChosen();
     AudioDevice device;
     for (const int signal : {SIGINT, SIGTERM}) {
-        struct sigaction action {};
+        struct sigaction action = {};
         sigaction(signal, nullptr, &action);
         EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
     }
