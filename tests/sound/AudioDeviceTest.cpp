@@ -43,7 +43,7 @@ TEST(AudioDeviceTest, LeavesInterruptAndTerminateToTheProgram)
 {
     const DefaultSignal interrupt(SIGINT);
     const DefaultSignal terminate(SIGTERM);
-    test::UseSilentAudioUnlessChosen();
+    PreferSilentOutput();
     AudioDevice device;
     for (const int signal : {SIGINT, SIGTERM}) {
         struct sigaction action = {};
@@ -58,7 +58,7 @@ TEST(AudioDeviceTest, PlaysMidiWithThePackagedSoundFont)
     if (!std::filesystem::exists(soundFont)) {
         GTEST_SKIP() << "the TimGM6mb SoundFont is not installed";
     }
-    test::UseSilentAudioUnlessChosen();
+    PreferSilentOutput();
     AudioDevice device;
     ASSERT_NE(Mix_GetSoundFonts(), nullptr);
     EXPECT_STREQ(Mix_GetSoundFonts(), soundFont);
@@ -88,7 +88,7 @@ TEST(AudioDeviceTest, WithoutASoundDeviceFallsBackToSilenceAndSaysSoOnce)
 
 TEST(AudioDeviceTest, DevicesMayNest)
 {
-    test::UseSilentAudioUnlessChosen();
+    PreferSilentOutput();
     AudioDevice outer;
     {
         AudioDevice inner;
