@@ -3,15 +3,15 @@ Wayland compositor, each started here and stopped by its own process id, all in 
 private runtime folder so that nothing meets another session's servers."""
 
 import os
+import select
 import shutil
 import subprocess
 import tempfile
 
 from waiting import wait_until
 
-# X displays the suite may take, the first free one wins.
-FirstDisplay = 40
-DisplayCount = 10
+# The tests' X server, which picks a free display itself.
+XServer = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support", "XServer.sh")
 ScreenSize = "1024x768x24"
 
 StartTimeout = 30
@@ -21,13 +21,13 @@ StopTimeout = 10
 class Process:
     """One program that the test started, with its output in a log file."""
 
-    def __init__(self, name, argv, env, log_path, cwd=None, pass_fds=()):
+    def __init__(self, name, argv, env, log_path, cwd=None, stdout=None):
         self.name = name
         self.argv = argv
         self.log_path = log_path
         with open(log_path, "ab") as log:
             self.popen = subprocess.Popen(argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
-                                          stdout=log, stderr=subprocess.STDOUT, pass_fds=pass_fds)
+                                          stdout=log if stdout is None else stdout, stderr=log)
 
     @property
     def pid(self):
@@ -98,27 +98,19 @@ class Session:
         wait_until(ready, what, StartTimeout)
 
     def start_x_server(self):
-        """Xvfb on the first free display of the suite's range; it writes the
-        display number to a pipe once it accepts clients. An X server resets
-        when its last client leaves and refuses connections meanwhile, so a
-        probe such as xprop, ending before openbox or the game connects, would
-        make their start fail: this one never resets."""
-        for display in range(FirstDisplay, FirstDisplay + DisplayCount):
-            if os.path.exists(f"/tmp/.X{display}-lock") or os.path.exists(f"/tmp/.X11-unix/X{display}"):
-                continue
-            read_end, write_end = os.pipe()
-            server = self.start(f"xvfb-{display}", ["Xvfb", f":{display}", "-screen", "0", ScreenSize,
-                                                    "-nolisten", "tcp", "-noreset", "-displayfd", str(write_end)],
-                                pass_fds=(write_end,))
-            os.close(write_end)
-            with os.fdopen(read_end) as ready:
-                announced = ready.readline().strip()
-            if announced == str(display):
-                self.env["DISPLAY"] = f":{display}"
-                self.wait_ready(server, lambda: command_output(["xdpyinfo"], self.env), f"Xvfb answers on :{display}")
-                return server
-            server.stop()
-        raise RuntimeError(f"no free X display in :{FirstDisplay}..:{FirstDisplay + DisplayCount - 1}")
+        """The tests' X server (tests/support/XServer.sh), which writes its
+        display number to a pipe once it accepts clients."""
+        read_end, write_end = os.pipe()
+        server = self.start("xvfb", [XServer, ScreenSize], stdout=write_end)
+        os.close(write_end)
+        with os.fdopen(read_end) as announcement:
+            self.wait_ready(server, lambda: select.select([announcement], [], [], 0)[0],
+                            "Xvfb says which display it took")
+            display = announcement.readline().strip()
+        if not display:
+            raise RuntimeError(f"Xvfb took no display: see {server.log_path} ({self.describe()})")
+        self.env["DISPLAY"] = f":{display}"
+        return server
 
     def start_window_manager(self):
         manager = self.start("openbox", ["openbox", "--sm-disable"])
