@@ -11,11 +11,11 @@ import tempfile
 from waiting import wait_until
 
 # The tests' X server, which picks a free display itself.
-XServer = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support", "XServer.sh")
-ScreenSize = "1024x768x24"
+X_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support", "XServer.sh")
+SCREEN_SIZE = "1024x768x24"
 
-StartTimeout = 30
-StopTimeout = 10
+START_TIMEOUT = 30
+STOP_TIMEOUT = 10
 
 
 class Process:
@@ -40,15 +40,15 @@ class Process:
         return self.popen.poll()
 
     def stop(self):
-        """Ends the program by its process id: asked first, forced after StopTimeout."""
+        """Ends the program by its process id: asked first, forced after STOP_TIMEOUT."""
         if not self.running():
             return
         self.popen.terminate()
         try:
-            self.popen.wait(StopTimeout)
+            self.popen.wait(STOP_TIMEOUT)
         except subprocess.TimeoutExpired:
             self.popen.kill()
-            self.popen.wait(StopTimeout)
+            self.popen.wait(STOP_TIMEOUT)
 
 
 def command_output(argv, env):
@@ -95,13 +95,13 @@ class Session:
                 raise RuntimeError(f"{server.name} ended with exit code {server.exit_code()}: see {server.log_path}"
                                    f" ({self.describe()})")
             return condition()
-        wait_until(ready, what, StartTimeout)
+        wait_until(ready, what, START_TIMEOUT)
 
     def start_x_server(self):
         """The tests' X server (tests/support/XServer.sh), which writes its
         display number to a pipe once it accepts clients."""
         read_end, write_end = os.pipe()
-        server = self.start("xvfb", [XServer, ScreenSize], stdout=write_end)
+        server = self.start("xvfb", [X_SERVER, SCREEN_SIZE], stdout=write_end)
         os.close(write_end)
         with os.fdopen(read_end) as announcement:
             self.wait_ready(server, lambda: select.select([announcement], [], [], 0)[0],
@@ -119,14 +119,14 @@ class Session:
                         "openbox manages the screen")
         return manager
 
-    SinkName = "out"
+    SINK_NAME = "out"
 
     def start_sound_server(self):
         """PulseAudio with one null sink, whose monitor the test records."""
         server = self.start("pulseaudio", ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-                                           "-L", f"module-null-sink sink_name={self.SinkName}",
+                                           "-L", f"module-null-sink sink_name={self.SINK_NAME}",
                                            "-L", "module-native-protocol-unix"])
-        self.wait_ready(server, lambda: self.SinkName in command_output(["pactl", "list", "short", "sinks"], self.env),
+        self.wait_ready(server, lambda: self.SINK_NAME in command_output(["pactl", "list", "short", "sinks"], self.env),
                         "the sound server offers its sink")
         return server
 
