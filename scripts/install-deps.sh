@@ -14,7 +14,7 @@ packages=(
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
   libbenchmark-dev libx11-dev time xdotool
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   x11-utils imagemagick openbox weston qt6-wayland libxfixes3
 )
 
