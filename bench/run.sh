@@ -13,6 +13,7 @@ build=$(realpath "${1:-build/bench}")
 pairs=${2:-5}
 play=$build/play
 tools=$build/bench
+x_server=$(realpath "$(dirname "$0")/../tests/support/XServer.sh")
 
 game_title='ORBIDAN v1.1    '
 baseline_title='ORBIDAN baseline'
@@ -44,8 +45,10 @@ check_build() {
   done
 }
 
+# The tests' X server (tests/support/XServer.sh) with a black root window, so
+# that a window not yet painted looks black to xwatch.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" 2>>"$log" &
+  "$x_server" 1024x768x24 -br >"$work/display" 2>>"$log" &
   xvfb_pid=$!
   local tries=0
   until [ -s "$work/display" ]; do

@@ -1,6 +1,5 @@
 #include "SoundFileInputs.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -47,7 +46,7 @@ SoundFileInputs& SoundFileInputs::Instance()
 
 SoundFileInputs::SoundFileInputs()
 {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    sound::PreferSilentOutput();
     EnterScratchFolder();
     // Opened once for the whole run and left open: reopening the mixer for
     // every input would measure SDL's start-up, not the file handling.

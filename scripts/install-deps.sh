@@ -18,7 +18,7 @@ packages=(
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
   libbenchmark-dev libx11-dev time xdotool
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
   git debootstrap
   x11-utils imagemagick openbox weston qt6-wayland libxfixes3
 )

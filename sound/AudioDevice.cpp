@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -32,6 +33,9 @@ constexpr int EffectVolume = MIX_MAX_VOLUME * 6 / 10;
 constexpr int MusicVolume = MIX_MAX_VOLUME / 8;
 
 constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// SDL's output that plays to nobody, at the pace of a real one.
+constexpr const char* SilentDriver = "dummy";
 
 struct MixerFormat {
     int Frequency = OutputFrequency;
@@ -85,7 +89,7 @@ bool OpenOutput()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     ReportSilenceOnce(reason);
-    OpenOnDriver("dummy");
+    OpenOnDriver(SilentDriver);
     return true;
 }
 
@@ -149,5 +153,7 @@ AudioDevice::~AudioDevice()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
+
+void PreferSilentOutput() { setenv("SDL_AUDIODRIVER", SilentDriver, 0); }
 
 }  // namespace orbidan::sound

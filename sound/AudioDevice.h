@@ -20,4 +20,9 @@ private:
     bool silent_ = false;
 };
 
+// For programs that play the game with nobody listening, such as the tests and
+// the screenshot: the outputs opened from now on are SDL's silent one, unless
+// SDL_AUDIODRIVER names another.
+void PreferSilentOutput();
+
 }  // namespace orbidan::sound

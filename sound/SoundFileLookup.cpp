@@ -129,7 +129,7 @@ std::vector<std::uint8_t> ReadSoundFile(std::string_view name)
     if (!onDisk) {
         throw SoundFileError("file not found");
     }
-    struct stat status {};
+    struct stat status = {};
     if (stat(onDisk->c_str(), &status) != 0) {
         throw ErrorOf(errno);
     }

@@ -7,10 +7,10 @@
 
 #include "BadSoundFile.h"
 #include "BoxAnswerer.h"
+#include "FileBytes.h"
 #include "GameSoundFiles.h"
 #include "Program.h"
 #include "ScratchDirectory.h"
-#include "SoundBytes.h"
 #include "TestNames.h"
 #include "WithoutReadOverride.h"
 

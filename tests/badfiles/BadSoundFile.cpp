@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "SoundBytes.h"
+
 namespace orbidan::badfiles {
 namespace {
 

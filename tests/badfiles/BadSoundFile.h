@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "SoundBytes.h"
+#include "FileBytes.h"
 
 namespace orbidan::badfiles {
 

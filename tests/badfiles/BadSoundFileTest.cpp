@@ -12,6 +12,7 @@
 #include "EMCIDeviceError.h"
 #include "EffectCache.h"
 #include "Effects.h"
+#include "FileBytes.h"
 #include "GameSoundFiles.h"
 #include "MediaPlayer.h"
 #include "Music.h"

@@ -11,8 +11,8 @@
 #include "EMCIDeviceError.h"
 #include "EffectCache.h"
 #include "Effects.h"
+#include "FileBytes.h"
 #include "MediaPlayer.h"
-#include "SoundBytes.h"
 #include "SoundFilePromises.h"
 
 namespace orbidan::badfiles {

@@ -13,7 +13,7 @@ from waiting import Timeout, wait_until
 from x11 import Screen
 
 # Generous for a loaded 2-core machine and the sanitizer build.
-DefaultTimeout = 30
+DEFAULT_TIMEOUT = 30
 
 
 class DesktopCase(unittest.TestCase):
@@ -40,7 +40,7 @@ class DesktopCase(unittest.TestCase):
     def fail_with_screenshot(self, message):
         self.fail(f"{message}\n  screenshot: {self.screenshot(message)}\n  logs: {self.folder}")
 
-    def check(self, condition, what, timeout=DefaultTimeout):
+    def check(self, condition, what, timeout=DEFAULT_TIMEOUT):
         """Waits until condition() holds and returns its value."""
         began = time.monotonic()
         try:

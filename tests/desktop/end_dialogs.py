@@ -18,19 +18,19 @@ class EndDialog:
     ok_middle: tuple   # in the client area
 
 
-Failure = EndDialog(
-    title=game.FailureTitle, outer_corner=(224, 132), client_width=400,
+FAILURE = EndDialog(
+    title=game.FAILURE_TITLE, outer_corner=(224, 132), client_width=400,
     story=((8, 8, 400), (8, 32, 389), (8, 56, 454), (8, 80, 420),
            (8, 104, 3499), (8, 128, 400), (8, 152, 400), (8, 176, 300)),
     line_height=20, last_line=(24, 248, 340), last_line_red=True, ok_middle=(197, 228))
 
-Success = EndDialog(
-    title=game.SuccessTitle, outer_corner=(253, 156), client_width=361,
+SUCCESS = EndDialog(
+    title=game.SUCCESS_TITLE, outer_corner=(253, 156), client_width=361,
     story=((8, 8, 348), (7, 24, 349), (7, 40, 307), (7, 56, 317),
            (7, 72, 333), (7, 88, 350), (7, 104, 326), (7, 120, 306)),
     line_height=16, last_line=(7, 184, 351), last_line_red=False, ok_middle=(181, 164))
 
-InkPerLine = 200  # pixels of text in one line of the story, at the least: a few words
+INK_PER_LINE = 200  # pixels of text in one line of the story, at the least: a few words
 
 
 def is_red(rgb):
@@ -57,7 +57,7 @@ class StoryInk:
         self.last_red = dialog.last_line_red
 
     def __bool__(self):
-        return min(self.story + [self.last]) >= InkPerLine
+        return min(self.story + [self.last]) >= INK_PER_LINE
 
     def __repr__(self):
         return (f"pixels of text in lines 1-{len(self.story)}: {self.story}, "

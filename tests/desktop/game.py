@@ -5,24 +5,24 @@ driven with the pointer and the keyboard."""
 import os
 
 # Texts of the game's windows, exactly as it shows them.
-MainTitle = "ORBIDAN v1.1    "
-HelpTitle = "HELP   -   Dravolin"
-FailureTitle = "MISE NEÚSPĚŠNÁ    "
-SuccessTitle = "MISE ÚSPĚŠNÁ!!!"
+MAIN_TITLE = "ORBIDAN v1.1    "
+HELP_TITLE = "HELP   -   Dravolin"
+FAILURE_TITLE = "MISE NEÚSPĚŠNÁ    "
+SUCCESS_TITLE = "MISE ÚSPĚŠNÁ!!!"
 
 # The playing field (pixels from its top-left corner, under the menu bar).
 FieldWidth, FieldHeight = 480, 304
 WallTop, BrickWidth, BrickHeight = 128, 48, 24
 Columns, Levels = 10, 4
-RaiderBand = (90, 224)  # the rows in which raiders and blasts can stand
-Aqua = (0, 255, 255)
-BrickGrey = (153, 153, 153)
-RaiderEye = (255, 0, 0)
-MenuBarSearch = 24  # the menu bar's text lies within this many rows above the field
-MenuBarCaptions = ("Hra", "Pauza", "Help")
-CaptionGap = 8  # blank columns between two captions, at the least
+RAIDER_BAND = (90, 224)  # the rows in which raiders and blasts can stand
+AQUA = (0, 255, 255)
+BRICK_GREY = (153, 153, 153)
+RAIDER_EYE = (255, 0, 0)
+MENU_BAR_SEARCH = 24  # the menu bar's text lies within this many rows above the field
+MENU_BAR_CAPTIONS = ("Hra", "Pauza", "Help")
+CAPTION_GAP = 8  # blank columns between two captions, at the least
 
-ExitTimeout = 60
+EXIT_TIMEOUT = 60
 
 
 def start_game(session, program, platform, folder=None):
@@ -62,12 +62,12 @@ class Field:
         picture = self.grab()
         return sum(1 for c in range(Columns) for k in range(Levels)
                    if picture.pixel(BrickWidth * c + BrickWidth // 2, WallTop + BrickHeight * k + BrickHeight // 2)
-                   == BrickGrey)
+                   == BRICK_GREY)
 
     def raider_pixels(self):
         picture = self.grab()
-        top, bottom = RaiderBand
-        return picture.count(lambda rgb: rgb == RaiderEye, top=top, height=bottom - top)
+        top, bottom = RAIDER_BAND
+        return picture.count(lambda rgb: rgb == RAIDER_EYE, top=top, height=bottom - top)
 
     def point(self, x, y):
         return self.left + x, self.top + y
@@ -78,11 +78,11 @@ class Field:
         runs of dark columns just above the field. The tests never pause, so the
         captions keep their places once found."""
         if self._menu_bar is None:
-            strip = self.screen.grab(self.left, self.top - MenuBarSearch, FieldWidth, MenuBarSearch)
-            inked = [any(is_ink(strip.pixel(x, y)) for y in range(MenuBarSearch)) for x in range(FieldWidth)]
-            middles = [self.left + x for x in ink_runs(inked, CaptionGap)]
-            if len(middles) == len(MenuBarCaptions):
-                self._menu_bar = middles, self.top - MenuBarSearch // 2
+            strip = self.screen.grab(self.left, self.top - MENU_BAR_SEARCH, FieldWidth, MENU_BAR_SEARCH)
+            inked = [any(is_ink(strip.pixel(x, y)) for y in range(MENU_BAR_SEARCH)) for x in range(FieldWidth)]
+            middles = [self.left + x for x in ink_runs(inked, CAPTION_GAP)]
+            if len(middles) == len(MENU_BAR_CAPTIONS):
+                self._menu_bar = middles, self.top - MENU_BAR_SEARCH // 2
         return self._menu_bar
 
 
@@ -106,9 +106,9 @@ def find_field(screen, left, top, width, height):
     aqua pixel, row by row, since the sky's corner is aqua in every drawing of
     the field and nothing above it or to its left is."""
     raw = screen.grab(left, top, width, height).raw
-    at = raw.find(bytes(Aqua))
+    at = raw.find(bytes(AQUA))
     while at != -1 and at % 3:
-        at = raw.find(bytes(Aqua), at + 1)
+        at = raw.find(bytes(AQUA), at + 1)
     if at == -1:
         return None
     return left + at // 3 % width, top + at // 3 // width

@@ -9,16 +9,16 @@ import threading
 import time
 import wave
 
-Rate = 44100
-Channels = 2
-BlockSeconds = 0.01
-BlockFrames = int(Rate * BlockSeconds)
-FullScale = 32768
-Silence = -120.0  # dB given to a block of zeros
+RATE = 44100
+CHANNELS = 2
+BLOCK_SECONDS = 0.01
+BLOCK_FRAMES = int(RATE * BLOCK_SECONDS)
+FULL_SCALE = 32768
+SILENCE = -120.0  # dB given to a block of zeros
 
 
 def decibels(peak):
-    return 20 * math.log10(peak / FullScale) if peak > 0 else Silence
+    return 20 * math.log10(peak / FULL_SCALE) if peak > 0 else SILENCE
 
 
 def block_peaks(samples, block):
@@ -29,7 +29,7 @@ def block_peaks(samples, block):
 def block_powers(samples, block):
     """The mean square of each block, relative to full scale: the envelope in
     which a loud effect stands out of the music most."""
-    return [sum(x * x for x in samples[i:i + block]) / (block * FullScale * FullScale)
+    return [sum(x * x for x in samples[i:i + block]) / (block * FULL_SCALE * FULL_SCALE)
             for i in range(0, len(samples) - block + 1, block)]
 
 
@@ -43,14 +43,14 @@ class Recorder:
         self.powers = []  # mean square of each block, relative to full scale
         self.frames = bytearray()
         self.lock = threading.Lock()
-        self.parec = subprocess.Popen(["parec", f"--device={sink}.monitor", "--format=s16le", f"--rate={Rate}",
-                                       f"--channels={Channels}", "--latency-msec=20", "--raw"],
+        self.parec = subprocess.Popen(["parec", f"--device={sink}.monitor", "--format=s16le", f"--rate={RATE}",
+                                       f"--channels={CHANNELS}", "--latency-msec=20", "--raw"],
                                       env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
 
     def _read(self):
-        block_bytes = BlockFrames * Channels * 2
+        block_bytes = BLOCK_FRAMES * CHANNELS * 2
         while True:
             data = self.parec.stdout.read(block_bytes)
             if len(data) < block_bytes:
@@ -72,9 +72,9 @@ class Recorder:
 
     def save(self):
         with self.lock, wave.open(self.wave_path, "wb") as out:
-            out.setnchannels(Channels)
+            out.setnchannels(CHANNELS)
             out.setsampwidth(2)
-            out.setframerate(Rate)
+            out.setframerate(RATE)
             out.writeframes(bytes(self.frames))
 
     def blocks(self, since=0.0, until=math.inf):
@@ -91,7 +91,7 @@ class Recorder:
         return next((t for t, p in self.blocks(since) if p >= threshold), None)
 
     def peak(self, since=0.0, until=math.inf):
-        return max((p for _t, p in self.blocks(since, until)), default=Silence)
+        return max((p for _t, p in self.blocks(since, until)), default=SILENCE)
 
     def find(self, envelope, since, until):
         """Where a sound with this power envelope plays: (correlation, start
@@ -121,5 +121,5 @@ def wave_envelope(path):
         if f.getsampwidth() != 2:
             raise ValueError(f"{path}: only 16-bit wave files are measured")
         samples = array.array("h", f.readframes(f.getnframes()))
-        block = int(f.getframerate() * BlockSeconds) * f.getnchannels()
+        block = int(f.getframerate() * BLOCK_SECONDS) * f.getnchannels()
     return block_powers(samples, block)

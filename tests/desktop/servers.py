@@ -10,22 +10,24 @@ import tempfile
 
 from waiting import wait_until
 
-ScreenSize = "1024x768x24"
+# The tests' X server, which picks a free display itself.
+X_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support", "XServer.sh")
+SCREEN_SIZE = "1024x768x24"
 
-StartTimeout = 30
-StopTimeout = 10
+START_TIMEOUT = 30
+STOP_TIMEOUT = 10
 
 
 class Process:
     """One program that the test started, with its output in a log file."""
 
-    def __init__(self, name, argv, env, log_path, cwd=None, pass_fds=()):
+    def __init__(self, name, argv, env, log_path, cwd=None, stdout=None):
         self.name = name
         self.argv = argv
         self.log_path = log_path
         with open(log_path, "ab") as log:
             self.popen = subprocess.Popen(argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
-                                          stdout=log, stderr=subprocess.STDOUT, pass_fds=pass_fds)
+                                          stdout=log if stdout is None else stdout, stderr=log)
 
     @property
     def pid(self):
@@ -38,15 +40,15 @@ class Process:
         return self.popen.poll()
 
     def stop(self):
-        """Ends the program by its process id: asked first, forced after StopTimeout."""
+        """Ends the program by its process id: asked first, forced after STOP_TIMEOUT."""
         if not self.running():
             return
         self.popen.terminate()
         try:
-            self.popen.wait(StopTimeout)
+            self.popen.wait(STOP_TIMEOUT)
         except subprocess.TimeoutExpired:
             self.popen.kill()
-            self.popen.wait(StopTimeout)
+            self.popen.wait(STOP_TIMEOUT)
 
 
 def command_output(argv, env):
@@ -93,29 +95,22 @@ class Session:
                 raise RuntimeError(f"{server.name} ended with exit code {server.exit_code()}: see {server.log_path}"
                                    f" ({self.describe()})")
             return condition()
-        wait_until(ready, what, StartTimeout)
+        wait_until(ready, what, START_TIMEOUT)
 
     def start_x_server(self):
-        """Xvfb on a display that it picks itself: the first whose sockets, the
-        file in /tmp/.X11-unix and the abstract one, are both free; it writes the
-        number to a pipe once it accepts clients. A display chosen by its files in
-        /tmp could be one whose abstract socket another server holds, as a server
-        outside a chroot does for one inside it, and the test's clients would then
-        reach that server. An X server resets when its last client leaves and
-        refuses connections meanwhile, so a probe such as xprop, ending before
-        openbox or the game connects, would make their start fail: this one never
-        resets."""
+        """The tests' X server (tests/support/XServer.sh), which writes its
+        display number to a pipe once it accepts clients."""
         read_end, write_end = os.pipe()
-        server = self.start("xvfb", ["Xvfb", "-screen", "0", ScreenSize, "-nolisten", "tcp", "-noreset",
-                                     "-displayfd", str(write_end)], pass_fds=(write_end,))
+        server = self.start("xvfb", [X_SERVER, SCREEN_SIZE], stdout=write_end)
         os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            announced = pipe.readline().strip() if select.select([pipe], [], [], StartTimeout)[0] else ""
-        if not announced:
-            raise RuntimeError(f"Xvfb announced no display within {StartTimeout} s: see {server.log_path}"
-                               f" ({self.describe()})")
-        self.env["DISPLAY"] = f":{announced}"
-        self.wait_ready(server, lambda: command_output(["xdpyinfo"], self.env), f"Xvfb answers on :{announced}")
+        with os.fdopen(read_end) as announcement:
+            self.wait_ready(server, lambda: select.select([announcement], [], [], 0)[0],
+                            "Xvfb says which display it took")
+            display = announcement.readline().strip()
+        if not display:
+            raise RuntimeError(f"Xvfb took no display: see {server.log_path} ({self.describe()})")
+        self.env["DISPLAY"] = f":{display}"
+        self.wait_ready(server, lambda: command_output(["xdpyinfo"], self.env), f"Xvfb answers on :{display}")
         return server
 
     def start_window_manager(self):
@@ -125,14 +120,14 @@ class Session:
                         "openbox manages the screen")
         return manager
 
-    SinkName = "out"
+    SINK_NAME = "out"
 
     def start_sound_server(self):
         """PulseAudio with one null sink, whose monitor the test records."""
         server = self.start("pulseaudio", ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-                                           "-L", f"module-null-sink sink_name={self.SinkName}",
+                                           "-L", f"module-null-sink sink_name={self.SINK_NAME}",
                                            "-L", "module-native-protocol-unix"])
-        self.wait_ready(server, lambda: self.SinkName in command_output(["pactl", "list", "short", "sinks"], self.env),
+        self.wait_ready(server, lambda: self.SINK_NAME in command_output(["pactl", "list", "short", "sinks"], self.env),
                         "the sound server offers its sink")
         return server
 

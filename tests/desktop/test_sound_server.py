@@ -12,11 +12,11 @@ from game import choose
 from recording import Recorder, wave_envelope
 from x_session import XSessionCase
 
-HeardLevel = -50.0      # dB full scale; the null sink's monitor is exact zeros in silence
-BombLikeness = 0.8      # correlation of the recorded envelope with bomb.wav's
-SoundBackWithin = 5.0   # seconds after the server starts again
-MissionLostWithin = 180  # a mission lost without a shot takes about 45 s
-BricksTakenMeanwhile = 2  # by the raiders while the server is away
+HEARD_LEVEL = -50.0      # dB full scale; the null sink's monitor is exact zeros in silence
+BOMB_LIKENESS = 0.8      # correlation of the recorded envelope with bomb.wav's
+SOUND_BACK_WITHIN = 5.0   # seconds after the server starts again
+MISSION_LOST_WITHIN = 180  # a mission lost without a shot takes about 45 s
+BRICKS_TAKEN_MEANWHILE = 2  # by the raiders while the server is away
 
 
 class SoundServerTest(XSessionCase):
@@ -27,7 +27,7 @@ class SoundServerTest(XSessionCase):
         program = self.start_game()
         field = self.field
 
-        music = self.check(lambda: recorder.first_heard(started, HeardLevel), "the music at start-up")
+        music = self.check(lambda: recorder.first_heard(started, HEARD_LEVEL), "the music at start-up")
         print(f"music heard {music - started:.2f} s after the start, peak {recorder.peak(music, music + 2):.1f} dB")
 
         chosen = time.monotonic()
@@ -38,13 +38,13 @@ class SoundServerTest(XSessionCase):
                                        chosen, raider)
         print(f"bomb.wav: likeness {likeness:.2f}, {raider - bomb if bomb else float('nan'):.2f} s before the"
               f" raider was seen, peak {recorder.peak(bomb or chosen, raider):.1f} dB")
-        self.expect(likeness >= BombLikeness and bomb is not None and bomb < raider,
+        self.expect(likeness >= BOMB_LIKENESS and bomb is not None and bomb < raider,
                     f"bomb.wav heard before the first raider stands (likeness {likeness:.2f}; {recorder.wave_path})")
 
         bricks = field.bricks_standing()
         sound_server.stop()
         recorder.stop()
-        self.check(lambda: field.bricks_standing() <= bricks - BricksTakenMeanwhile,
+        self.check(lambda: field.bricks_standing() <= bricks - BRICKS_TAKEN_MEANWHILE,
                    "the raid goes on without the sound server")
         self.expect(program.running(), f"the program runs on without the sound server (see {program.log_path})")
 
@@ -53,21 +53,21 @@ class SoundServerTest(XSessionCase):
         # Recording starts at once, so that parec's own start-up overlaps the game's return.
         recorder = self.record("after-the-server-returns")
         self.check(self.session.playing_streams, "the game's stream at the returned server",
-                   4 * SoundBackWithin)
+                   4 * SOUND_BACK_WITHIN)
         print(f"the game's stream {time.monotonic() - restarted:.2f} s after the server started again")
-        back = self.check(lambda: recorder.first_heard(restarted, HeardLevel),
-                          "the game heard after the server starts again", 4 * SoundBackWithin)
+        back = self.check(lambda: recorder.first_heard(restarted, HEARD_LEVEL),
+                          "the game heard after the server starts again", 4 * SOUND_BACK_WITHIN)
         print(f"sound back {back - restarted:.2f} s after the server started again,"
               f" peak {recorder.peak(back, back + 2):.1f} dB")
-        self.expect(back - restarted <= SoundBackWithin,
-                    f"the game heard within {SoundBackWithin:g} s after the server starts again"
+        self.expect(back - restarted <= SOUND_BACK_WITHIN,
+                    f"the game heard within {SOUND_BACK_WITHIN:g} s after the server starts again"
                     f" (took {back - restarted:.2f} s; {recorder.wave_path})")
 
-        self.check_end_dialog(end_dialogs.Failure, MissionLostWithin)
+        self.check_end_dialog(end_dialogs.FAILURE, MISSION_LOST_WITHIN)
         self.close_through_farewell()
 
     def record(self, name):
-        recorder = Recorder(self.session.env, self.session.SinkName, os.path.join(self.folder, name + ".wav"))
+        recorder = Recorder(self.session.env, self.session.SINK_NAME, os.path.join(self.folder, name + ".wav"))
         self.addCleanup(recorder.stop)
         self.check(recorder.recording, "parec records the sink's monitor")
         return recorder

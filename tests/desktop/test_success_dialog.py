@@ -15,7 +15,7 @@ class SuccessDialogTest(XSessionCase):
     def test_story_place_and_ok(self):
         self.start_stack()
         self.start_game(self.program_with_success)
-        self.check_end_dialog(end_dialogs.Success)
+        self.check_end_dialog(end_dialogs.SUCCESS)
         self.close_through_farewell()
 
 

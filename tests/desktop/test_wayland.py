@@ -9,19 +9,19 @@ import wayland
 from desktop_case import DesktopCase
 from game import Field, choose
 
-Socket = "orbidan-desk-wayland"
+SOCKET = "orbidan-desk-wayland"
 
 
 class WaylandTest(DesktopCase):
     def test_window_mission_and_farewell(self):
         self.session.start_x_server()
         self.session.start_sound_server()
-        self.session.start_compositor(Socket)
+        self.session.start_compositor(SOCKET)
         env = self.session.env
         origin = self.check(lambda: wayland.output_origin(env), "Weston's output shows on the X screen")
         program = game.start_game(self.session, self.program, "wayland")
 
-        window = self.check(lambda: wayland.top_level(env, program.pid, game.MainTitle),
+        window = self.check(lambda: wayland.top_level(env, program.pid, game.MAIN_TITLE),
                             "the main window opens on Weston")
         left, top = origin[0] + window.left, origin[1] + window.top
         corner = self.check(lambda: game.find_field(self.screen, left, top, window.right - window.left,
@@ -37,7 +37,7 @@ class WaylandTest(DesktopCase):
                    "\"Konec\" shows the farewell box")
         self.expect(program.running(), "the program waits for the farewell box")
         self.screen.key("Return")
-        self.check(lambda: not program.running(), "the farewell box ends the program", game.ExitTimeout)
+        self.check(lambda: not program.running(), "the farewell box ends the program", game.EXIT_TIMEOUT)
         self.expect_equal(program.exit_code(), 0, f"the program's exit code (see {program.log_path})")
 
 

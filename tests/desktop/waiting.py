@@ -3,7 +3,7 @@ loaded machine, instead of sleeping for a fixed time."""
 
 import time
 
-PollInterval = 0.05
+POLL_INTERVAL = 0.05
 
 
 class Timeout(Exception):
@@ -20,4 +20,4 @@ def wait_until(condition, what, timeout):
             return value
         if time.monotonic() > deadline:
             raise Timeout(f"{what}: not within {timeout:g} s (last seen: {value!r})")
-        time.sleep(PollInterval)
+        time.sleep(POLL_INTERVAL)

@@ -7,7 +7,7 @@ from dataclasses import dataclass
 
 from servers import command_output
 
-CompositorWindow = "Weston Compositor"
+COMPOSITOR_WINDOW = "Weston Compositor"
 
 
 @dataclass(frozen=True)
@@ -33,7 +33,7 @@ def top_level(env, pid, title):
 
 def output_origin(env):
     """Where Weston's output lies on the X screen."""
-    window = re.search(rf'(0x[0-9a-f]+) "{CompositorWindow}', command_output(["xwininfo", "-root", "-tree"], env))
+    window = re.search(rf'(0x[0-9a-f]+) "{COMPOSITOR_WINDOW}', command_output(["xwininfo", "-root", "-tree"], env))
     if not window:
         return None
     info = command_output(["xwininfo", "-id", window.group(1)], env)

@@ -8,7 +8,7 @@ from dataclasses import dataclass
 
 from servers import command_output
 
-InputTimeout = 30
+INPUT_TIMEOUT = 30
 
 
 @dataclass(frozen=True)
@@ -93,7 +93,7 @@ class Screen:
     # Input.
 
     def _xdotool(self, *argv):
-        subprocess.run(["xdotool", *argv], env=self.env, check=True, timeout=InputTimeout)
+        subprocess.run(["xdotool", *argv], env=self.env, check=True, timeout=INPUT_TIMEOUT)
 
     def click(self, x, y, button=1):
         self._xdotool("mousemove", str(x), str(y), "click", str(button))

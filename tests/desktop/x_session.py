@@ -4,7 +4,7 @@ every such test takes to start the game, find its field and end it."""
 import os
 
 import game
-from desktop_case import DefaultTimeout, DesktopCase
+from desktop_case import DEFAULT_TIMEOUT, DesktopCase
 from end_dialogs import StoryInk
 from game import Field, choose
 
@@ -22,7 +22,7 @@ class XSessionCase(DesktopCase):
         self.program_process = game.start_game(self.session, program or self.program, "xcb",
                                                folder=os.path.dirname(self.program))
         pid = self.program_process.pid
-        self.main = self.check(lambda: self.screen.shown_window(pid, game.MainTitle), "the main window shows")
+        self.main = self.check(lambda: self.screen.shown_window(pid, game.MAIN_TITLE), "the main window shows")
         self.main_frame = self.check(lambda: self.screen.frame(self.main), "openbox frames the main window")
         f = self.main_frame
         corner = self.check(lambda: game.find_field(self.screen, f.client_left, f.client_top,
@@ -31,11 +31,11 @@ class XSessionCase(DesktopCase):
         self.field = Field(self.screen, *corner)
         return self.program_process
 
-    def shown_window(self, title, what, timeout=DefaultTimeout):
+    def shown_window(self, title, what, timeout=DEFAULT_TIMEOUT):
         pid = self.program_process.pid
         return self.check(lambda: self.screen.shown_window(pid, title), what, timeout)
 
-    def check_end_dialog(self, dialog, timeout=DefaultTimeout):
+    def check_end_dialog(self, dialog, timeout=DEFAULT_TIMEOUT):
         """The dialog shows in front at its place with every line of its story,
         and "OK" closes it."""
         window = self.shown_window(dialog.title, f"the dialog \"{dialog.title.strip()}\" shows", timeout)
@@ -54,5 +54,5 @@ class XSessionCase(DesktopCase):
         box = self.shown_window(game.farewell_title(program.argv[0]), "\"Konec\" shows the farewell box")
         self.screen.activate(box)
         self.screen.key("Return")
-        self.check(lambda: not program.running(), "the farewell box ends the program", game.ExitTimeout)
+        self.check(lambda: not program.running(), "the farewell box ends the program", game.EXIT_TIMEOUT)
         self.expect_equal(program.exit_code(), 0, f"the program's exit code (see {program.log_path})")

@@ -10,6 +10,7 @@ shift
 sound_files=("$@")
 [ ${#sound_files[@]} -gt 0 ] || { echo "usage: $(basename "$0") <build dir> <sound file>..."; exit 2; }
 app_id=cz.orbidan.Orbidan
+x_server=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../support/XServer.sh")
 game_title='ORBIDAN v1.1    '
 
 failures=0
@@ -48,11 +49,10 @@ wait_until() {
   done
 }
 
-# An X server of its own, on a display number it picks itself, 1280 x 800.
-# It never resets, so a game that connects just as another client leaves is
-# not refused.
+# The tests' X server (tests/support/XServer.sh), 1280 x 800, on a display of
+# its own.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+  "$x_server" 1280x800x24 >"$scratch/display" 2>"$scratch/xvfb.log" &
   xvfb_pid=$!
   wait_until 100 test -s "$scratch/display" || { cat "$scratch/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
   export DISPLAY=":$(cat "$scratch/display")"

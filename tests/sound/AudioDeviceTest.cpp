@@ -8,7 +8,9 @@
 #include <string>
 
 #include "Effects.h"
+#include "FileBytes.h"
 #include "MediaPlayer.h"
+#include "Occurrences.h"
 #include "ScopedEnvironment.h"
 #include "ScratchDirectory.h"
 #include "SecondsOf.h"
@@ -17,12 +19,34 @@
 namespace orbidan::sound {
 namespace {
 
+// A signal at its default action for the test's span, whatever the test was
+// started with: a script's background job starts with SIGINT ignored, and SDL
+// takes only the signals it finds at their defaults.
+class DefaultSignal {
+public:
+    explicit DefaultSignal(int signal) : signal_(signal)
+    {
+        struct sigaction action = {};
+        action.sa_handler = SIG_DFL;
+        sigaction(signal_, &action, &started_);
+    }
+    ~DefaultSignal() { sigaction(signal_, &started_, nullptr); }
+    DefaultSignal(const DefaultSignal&) = delete;
+    DefaultSignal& operator=(const DefaultSignal&) = delete;
+
+private:
+    int signal_;
+    struct sigaction started_ = {};
+};
+
 TEST(AudioDeviceTest, LeavesInterruptAndTerminateToTheProgram)
 {
-    test::UseSilentAudioUnlessChosen();
+    const DefaultSignal interrupt(SIGINT);
+    const DefaultSignal terminate(SIGTERM);
+    PreferSilentOutput();
     AudioDevice device;
     for (const int signal : {SIGINT, SIGTERM}) {
-        struct sigaction action {};
+        struct sigaction action = {};
         sigaction(signal, nullptr, &action);
         EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
     }
@@ -34,7 +58,7 @@ TEST(AudioDeviceTest, PlaysMidiWithThePackagedSoundFont)
     if (!std::filesystem::exists(soundFont)) {
         GTEST_SKIP() << "the TimGM6mb SoundFont is not installed";
     }
-    test::UseSilentAudioUnlessChosen();
+    PreferSilentOutput();
     AudioDevice device;
     ASSERT_NE(Mix_GetSoundFonts(), nullptr);
     EXPECT_STREQ(Mix_GetSoundFonts(), soundFont);
@@ -64,7 +88,7 @@ TEST(AudioDeviceTest, WithoutASoundDeviceFallsBackToSilenceAndSaysSoOnce)
 
 TEST(AudioDeviceTest, DevicesMayNest)
 {
-    test::UseSilentAudioUnlessChosen();
+    PreferSilentOutput();
     AudioDevice outer;
     {
         AudioDevice inner;

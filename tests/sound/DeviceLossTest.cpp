@@ -10,8 +10,10 @@
 
 #include "AudioDevice.h"
 #include "Effects.h"
+#include "FileBytes.h"
 #include "MediaPlayer.h"
 #include "Music.h"
+#include "Occurrences.h"
 #include "PulseServer.h"
 #include "ScratchDirectory.h"
 #include "SecondsOf.h"

@@ -14,6 +14,7 @@
 #include "AudioClock.h"
 #include "AudioDevice.h"
 #include "Effects.h"
+#include "FileBytes.h"
 #include "MediaPlayer.h"
 #include "Music.h"
 #include "ScopedEnvironment.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "AudioTest.h"
+#include "FileBytes.h"
 #include "ScratchDirectory.h"
 #include "SecondsOf.h"
 #include "SoundBytes.h"

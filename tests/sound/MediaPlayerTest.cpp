@@ -11,6 +11,7 @@
 
 #include "AudioTest.h"
 #include "EMCIDeviceError.h"
+#include "FileBytes.h"
 #include "Music.h"
 #include "ScratchDirectory.h"
 #include "SecondsOf.h"

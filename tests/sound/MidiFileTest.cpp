@@ -86,10 +86,23 @@ TEST(MidiFileTest, CountsNotesUnderRunningStatus)
 
 TEST(MidiFileTest, TimesSmpteDivisionByFrames)
 {
-    // 25 frames per second, 40 ticks per frame: a tick is 1 ms; 2000 ticks.
-    const Bytes events{0x00, 0x90, 60, 90, 0x8F, 0x50, 0x80, 60, 0};
-    const MidiFile file = ParseMidiFile(MidiFileBytes(0, 0xE728, {TrackChunk(Join(events, EndOfTrack))}));
-    EXPECT_EQ(file.LengthMs, 2000);
+    struct Case {
+        const char* Name;
+        std::uint16_t Division;  // minus the frames a second, then the ticks a frame
+        std::uint32_t Ticks;
+        std::int64_t LengthMs;
+    };
+    const Case cases[] = {
+        {"25 frames a second, 40 ticks a frame", 0xE728, 2000, 2000},
+        {"30 frames a second, 100 ticks a frame", 0xE264, 3000, 1000},
+        {"29 stands for 29.97 frames a second", 0xE364, 2997, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Bytes events = Join(Join({0x00, 0x90, 60, 90}, Vlq(c.Ticks)), {0x80, 60, 0});
+        EXPECT_EQ(ParseMidiFile(MidiFileBytes(0, c.Division, {TrackChunk(Join(events, EndOfTrack))})).LengthMs,
+                  c.LengthMs);
+    }
 }
 
 TEST(MidiFileTest, SkipsUnknownChunks)
@@ -113,6 +126,7 @@ TEST(MidiFileTest, MeasuresExtremeTimingExactly)
         {"the finest division at the shortest tempo", TempoThenEndAfter(0x7FFF, 1, LongestDelta), 8},
         {"a day exactly, a millisecond a tick", TempoThenEndAfter(1000, 1000000, Day), Day},
         {"the longest delta at the default tempo", TempoThenEndAfter(0x7FFF, 500000, LongestDelta), 4096125},
+        {"a tempo of zero counts as the default", TempoThenEndAfter(1000, 0, 1000), 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -6,6 +6,7 @@
 
 #include "AudioTest.h"
 #include "EMCIDeviceError.h"
+#include "FileBytes.h"
 #include "SoundBytes.h"
 #include "TrackProgress.h"
 

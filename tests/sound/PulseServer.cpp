@@ -16,8 +16,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "FileBytes.h"
 #include "ScratchDirectory.h"
-#include "SoundBytes.h"
 
 namespace orbidan::test {
 namespace {

@@ -4,9 +4,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "FileBytes.h"
 #include "ScratchDirectory.h"
-#include "SoundBytes.h"
 
 namespace orbidan::sound {
 namespace {
@@ -28,12 +29,28 @@ TEST_F(SoundFileLookupTest, IgnoresLetterCase)
     }
 }
 
-TEST_F(SoundFileLookupTest, PrefersTheExactSpelling)
+// The exact spelling, else the first spelling in byte order, whatever order
+// the directory lists them in.
+TEST_F(SoundFileLookupTest, TakesTheExactSpellingElseTheFirstInByteOrder)
 {
-    test::WriteFile("BOMB.WAV", {1});
-    test::WriteFile("bomb.wav", {2});
-    EXPECT_EQ(FindSoundFile("bomb.wav"), "bomb.wav");
-    EXPECT_EQ(FindSoundFile("BOMB.WAV"), "BOMB.WAV");
+    struct Case {
+        const char* Name;
+        std::vector<std::string> OnDisk;  // in the order they are made
+        const char* Asked;
+        std::string Found;
+    };
+    const Case cases[] = {
+        {"exact, small letters", {"BOMB.WAV", "bomb.wav"}, "bomb.wav", "bomb.wav"},
+        {"exact, capitals", {"BOMB.WAV", "bomb.wav"}, "BOMB.WAV", "BOMB.WAV"},
+        {"none exact", {"Bomb.wav", "bomb.WAV", "BOMB.WAV"}, "bomb.wav", "BOMB.WAV"},
+        {"none exact, made the other way round", {"BOMB.WAV", "bomb.WAV", "Bomb.wav"}, "bomb.wav", "BOMB.WAV"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const std::string& name : c.OnDisk) test::WriteFile(name, {1});
+        EXPECT_EQ(FindSoundFile(c.Asked), c.Found);
+        for (const std::string& name : c.OnDisk) std::filesystem::remove(name);
+    }
 }
 
 TEST_F(SoundFileLookupTest, LooksUpBareNamesOnly)
@@ -63,6 +80,21 @@ TEST_F(SoundFileLookupTest, SaysWhyAFileCannotBeRead)
         ADD_FAILURE() << "read a missing file";
     } catch (const SoundFileError& error) {
         EXPECT_STREQ(error.what(), "file not found");
+    }
+}
+
+TEST_F(SoundFileLookupTest, ReadsUpTo64MiBAndNotAByteMore)
+{
+    constexpr std::uintmax_t Limit = std::uintmax_t{64} << 20;
+    test::WriteFile("t2.mid", {});
+    std::filesystem::resize_file("t2.mid", Limit);  // sparse: no disk space taken
+    EXPECT_EQ(ReadSoundFile("t2.mid").size(), Limit);
+    std::filesystem::resize_file("t2.mid", Limit + 1);
+    try {
+        ReadSoundFile("t2.mid");
+        ADD_FAILURE() << "read a file over 64 MiB";
+    } catch (const SoundFileError& error) {
+        EXPECT_STREQ(error.what(), "too large (over 64 MiB)");
     }
 }
 

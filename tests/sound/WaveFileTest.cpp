@@ -122,6 +122,7 @@ TEST(WaveFileTest, AcceptsWhatTheDecoderPlays)
     const Case cases[] = {
         {"the game's own kind", test::ToneWave(0.01)},
         {"8-bit stereo", Riff({FormatChunk({1, 2, 22050, 8, 2}), Chunk("data", SomeSamples)})},
+        {"exactly one frame", Riff({FormatChunk({1, 2, 8000, 16, 4}), Chunk("data", {1, 2, 3, 4})})},
         {"24-bit mono", Riff({FormatChunk({1, 1, 48000, 24, 3}), Chunk("data", Bytes(63, 1))})},
         {"32-bit float, 8 channels", Riff({FormatChunk({3, 8, 44100, 32, 32}), Chunk("data", SomeSamples)})},
         {"extensible 24-bit PCM", Riff({ExtensibleFormatChunk(1, 2, 24), Chunk("data", Bytes(60, 1))})},

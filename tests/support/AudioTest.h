@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "AudioDevice.h"
-#include "ScopedEnvironment.h"
 #include "ScratchDirectory.h"
 
 namespace orbidan::test {
@@ -16,7 +15,7 @@ class AudioTest : public ::testing::Test {
 protected:
     AudioTest()
     {
-        UseSilentAudioUnlessChosen();
+        sound::PreferSilentOutput();
         device_.emplace();
     }
 

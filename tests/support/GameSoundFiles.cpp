@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "FileBytes.h"
 #include "SoundBytes.h"
 #include "SoundFileNames.h"
 

@@ -22,6 +22,4 @@ ScopedEnvironment::~ScopedEnvironment()
     }
 }
 
-void UseSilentAudioUnlessChosen() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
-
 }  // namespace orbidan::test

@@ -18,8 +18,4 @@ private:
     std::optional<std::string> previous_;
 };
 
-// Lets the tests run by hand as well as under CTest: SDL's silent output unless
-// the caller chose another.
-void UseSilentAudioUnlessChosen();
-
 }  // namespace orbidan::test

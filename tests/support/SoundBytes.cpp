@@ -1,10 +1,7 @@
 #include "SoundBytes.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <numbers>
-#include <stdexcept>
 
 #include "WaveFile.h"
 
@@ -19,28 +16,6 @@ void PutBigEndian(Bytes& out, std::uint32_t value, int bytes)
 }
 
 }  // namespace
-
-void WriteFile(const std::filesystem::path& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-Bytes ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int Occurrences(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
 
 Bytes ToneWave(double seconds, double frequency)
 {

@@ -1,20 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <string>
 #include <vector>
 
+#include "FileBytes.h"
+
 namespace orbidan::test {
-
-// The bytes of a sound file, made up by a test or read back from disk.
-using Bytes = std::vector<std::uint8_t>;
-
-void WriteFile(const std::filesystem::path& path, const Bytes& bytes);  // throws when it cannot
-Bytes ReadFile(const std::filesystem::path& path);
-
-// How often the part occurs in the text.
-int Occurrences(const std::string& text, const std::string& part);
 
 // A mono 44.1 kHz sine tone as wave file bytes.
 Bytes ToneWave(double seconds, double frequency = 440.0);

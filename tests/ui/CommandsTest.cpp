@@ -9,7 +9,8 @@
 
 #include "BoxAnswerer.h"
 #include "CursorTable.h"
-#include "ProgramFixture.h"
+#include "FileBytes.h"
+#include "ProgramTest.h"
 #include "SoundBytes.h"
 #include "TestNames.h"
 #include "WindowSystem.h"

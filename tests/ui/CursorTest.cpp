@@ -5,7 +5,7 @@
 #include "BoxAnswerer.h"
 #include "CursorTable.h"
 #include "ErrorBoundary.h"
-#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
 
 using orbidan::test::BoxAnswerer;
 using orbidan::ui::CursorTable;

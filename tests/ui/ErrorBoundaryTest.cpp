@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "BoxAnswerer.h"
-#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
 #include "MediaPlayer.h"
 
 using orbidan::test::BoxAnswerer;

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "BoxAnswerer.h"
-#include "ProgramFixture.h"
+#include "ProgramTest.h"
 #include "TestNames.h"
 #include "WindowSystem.h"
 

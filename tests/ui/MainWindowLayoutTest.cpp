@@ -3,7 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
 
 using orbidan::ui::TForm1;
 

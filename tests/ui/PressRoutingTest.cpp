@@ -4,7 +4,8 @@
 #include <QMenuBar>
 #include <functional>
 
-#include "MainWindowFixture.h"
+#include "FileBytes.h"
+#include "MainWindowTest.h"
 #include "SoundBytes.h"
 #include "TestNames.h"
 #include "WindowInput.h"

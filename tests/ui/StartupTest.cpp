@@ -7,7 +7,7 @@
 #include "BoxAnswerer.h"
 #include "CursorTable.h"
 #include "MediaPlayer.h"
-#include "ProgramFixture.h"
+#include "ProgramTest.h"
 
 using orbidan::sound::MPModes;
 using orbidan::test::BoxAnswerer;

@@ -1,7 +1,7 @@
 // Whole missions played through the real window: won by shooting every
 // raider, lost by shooting none.
 #include "CursorTable.h"
-#include "ProgramFixture.h"
+#include "ProgramTest.h"
 #include "WindowSystem.h"
 
 using orbidan::test::CloseFromWindowSystem;

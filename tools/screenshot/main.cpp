@@ -34,7 +34,7 @@ int main(int argc, char** argv)
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    orbidan::sound::PreferSilentOutput();
     if (argc > 3) setenv("QT_SCALE_FACTOR", argv[3], 1);
     QApplication app(argc, argv);
     const QString output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));

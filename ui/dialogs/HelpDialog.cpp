@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "Assets.h"
 #include "ui_HelpDialog.h"
 
 namespace orbidan::ui {
@@ -9,6 +10,7 @@ namespace orbidan::ui {
 TForm2::TForm2(GameView& form1, const MissionState& state, QWidget* parent)
     : FixedDialog(parent), ui_(std::make_unique<Ui::HelpDialog>()), form1_(form1), state_(state)
 {
+    UseAssets();  // the picture
     ui_->setupUi(this);
     Settle(QPoint(284, 157));
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "AudioDevice.h"
+
 namespace {
 
 QtMessageHandler standardHandler = nullptr;
@@ -21,7 +23,7 @@ void QuietAboutOffscreenLimits(QtMsgType type, const QMessageLogContext& context
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    orbidan::sound::PreferSilentOutput();
     standardHandler = qInstallMessageHandler(QuietAboutOffscreenLimits);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

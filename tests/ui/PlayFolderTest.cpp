@@ -1,4 +1,4 @@
-#include "PlayFolder.h"
+#include "PlayFolderTest.h"
 
 #include "GameSoundFiles.h"
 

@@ -1,4 +1,4 @@
-#include "ProgramFixture.h"
+#include "ProgramTest.h"
 
 #include <QTest>
 

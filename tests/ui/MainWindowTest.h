@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "MainWindow.h"
-#include "PlayFolder.h"
+#include "PlayFolderTest.h"
 
 // A freshly built and shown main window in a play folder.
 class MainWindowTest : public PlayFolderTest {

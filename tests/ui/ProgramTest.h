@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "MissionPlay.h"
-#include "PlayFolder.h"
+#include "PlayFolderTest.h"
 #include "Program.h"
 
 // The program's four windows, built as the entry builds them, with the main

@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-// The resources live in a library of their own; naming their registration
-// here keeps the linker from dropping them.
+// Naming the resources' registration keeps the linker from dropping them from
+// the library.
 static void RegisterAssets() { Q_INIT_RESOURCE(assets); }
 
 namespace orbidan::ui {

@@ -1,0 +1,30 @@
+# Whether the relative path lies in one of the folders (each given with its
+# closing '/').
+function(orbidan_in_folders path folders out)
+  set(inside FALSE)
+  foreach(folder IN LISTS folders)
+    string(FIND "${path}" "${folder}" at)
+    if(at EQUAL 0)
+      set(inside TRUE)
+    endif()
+  endforeach()
+  set(${out} ${inside} PARENT_SCOPE)
+endfunction()
+
+# The project's C++ files (*.cpp and *.h), relative to SOURCE_DIR, sorted;
+# build folders (those holding a CMakeCache.txt) and hidden folders left out.
+function(orbidan_cpp_files out)
+  file(GLOB_RECURSE caches RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*/CMakeCache.txt)
+  list(TRANSFORM caches REPLACE "CMakeCache.txt$" "")
+  file(GLOB_RECURSE candidates RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
+  list(FILTER candidates EXCLUDE REGEX "(^|/)\\.")
+  set(files)
+  foreach(file IN LISTS candidates)
+    orbidan_in_folders("${file}" "${caches}" in_build)
+    if(NOT in_build)
+      list(APPEND files ${file})
+    endif()
+  endforeach()
+  list(SORT files)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
