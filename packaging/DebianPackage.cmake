@@ -21,4 +21,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # The Wayland platform plugin, so that a Wayland session runs the game natively.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
+# CPack writes the package's time (cmake/Reproducible.cmake) into its
+# archives when it finds it in SOURCE_DATE_EPOCH, set here in its own run.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackSourceDate.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE}
+     CONTENT "set(ENV{SOURCE_DATE_EPOCH} ${ORBIDAN_SOURCE_DATE_EPOCH})\n")
+
 include(CPack)
