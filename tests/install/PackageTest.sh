@@ -21,6 +21,7 @@ check_fields() {
 check_control() {
   check_fields Maintainer '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$'
   check_fields Section '^games$'
+  check_fields Homepage '^https://'
   check_fields Recommends '(^|, )qt6-wayland(,|$)'
   dpkg-deb --contents "$package" >"$scratch/contents"
   local path
