@@ -12,7 +12,7 @@ packages=(
   googletest libgtest-dev
   fonts-liberation2
   xvfb xauth
-  desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
+  desktop-file-utils appstream dpkg-dev file lintian man-db groff-base devscripts diffoscope-minimal
   libbenchmark-dev libx11-dev time xdotool
   clang libclang-rt-14-dev
   x11-utils imagemagick openbox weston qt6-wayland libxfixes3
