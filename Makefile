@@ -33,7 +33,10 @@ screenshot: deps
 	mkdir -p docs
 	build/release/tools/screenshot/orbidan_screenshot assets/sounds docs/screenshot.png
 
-# build/release/orbidan_<version>_amd64.deb, for `apt-get install ./...`.
+# build/release/orbidan_<version>_amd64.deb, for `apt-get install ./...`. The
+# same commit gives the same package, byte for byte (cmake/Reproducible.cmake);
+# the umask is Debian's, as dpkg-buildpackage sets it, since the folders in the
+# package are made with it.
 package: deps
 	cmake --preset release
-	cmake --build --preset release --target package
+	umask 022 && cmake --build --preset release --target package

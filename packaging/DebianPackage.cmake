@@ -11,6 +11,7 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ORBIDAN_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORBIDAN_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -20,5 +21,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libfluidsynth3, timgm6mb-soundfont, fonts-liberation2")
 # The Wayland platform plugin, so that a Wayland session runs the game natively.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+
+# CPack writes the package's time (cmake/Reproducible.cmake) into its
+# archives when it finds it in SOURCE_DATE_EPOCH, set here in its own run.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackSourceDate.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE}
+     CONTENT "set(ENV{SOURCE_DATE_EPOCH} ${ORBIDAN_SOURCE_DATE_EPOCH})\n")
 
 include(CPack)

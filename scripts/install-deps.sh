@@ -16,7 +16,7 @@ packages=(
   googletest libgtest-dev libgmock-dev
   fonts-liberation2
   xvfb xauth
-  desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
+  desktop-file-utils appstream dpkg-dev file lintian man-db groff-base devscripts diffoscope-minimal
   libbenchmark-dev libx11-dev time xdotool
   clang libclang-rt-dev clang-format
   git debootstrap

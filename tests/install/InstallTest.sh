@@ -57,7 +57,11 @@ check_manual_page() {
                /usr/games/orbidan /usr/share/games/orbidan/ "${sound_files[@]}"; do
     grep -qF -- "$topic" "$scratch/manual.txt" || fail "the manual page does not mention $topic"
   done
-  awk 'length > 80 { exit 1 }' "$scratch/manual.txt" || fail "the manual page runs past 80 columns"
+  # Columns are characters, not bytes: groff breaks words with U+2010, three
+  # bytes in UTF-8, and groff 1.23 fills some lines to 79 columns ending in one.
+  local width
+  width=$(LC_ALL=C.UTF-8 wc -L <"$scratch/manual.txt")
+  [ "$width" -le 80 ] || fail "the manual page runs to $width columns, past 80"
 }
 
 # Starts the game through the given command from an empty folder and checks,

@@ -6,7 +6,8 @@
 source "$(dirname "$0")/InstallSupport.sh"
 
 build_package() {
-  cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
+  # The package's folders are made with the umask: Debian's, as `make package` sets it.
+  (umask 022 && cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1) ||
     { cat "$scratch/cpack.log"; echo "FAIL: cpack"; exit 1; }
   package=$(ls "$scratch"/package/orbidan_*.deb)
 }
@@ -20,6 +21,7 @@ check_fields() {
 check_control() {
   check_fields Maintainer '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$'
   check_fields Section '^games$'
+  check_fields Homepage '^https://'
   check_fields Recommends '(^|, )qt6-wayland(,|$)'
   dpkg-deb --contents "$package" >"$scratch/contents"
   local path
