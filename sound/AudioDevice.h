@@ -2,11 +2,12 @@
 
 namespace orbidan::sound {
 
-// Opens SDL's audio subsystem and the mixer for the program's lifetime. With
-// no usable sound device it falls back to a silent output (said once on
-// standard error), so effects and tracks behave the same, unheard. Devices may
-// nest: the first one opens the output, the last one closes it, together with
-// any track and effect still holding mixer resources.
+// Opens SDL's audio subsystem and the mixer for the program's lifetime, and
+// keeps them open while sound servers come and go (OutputWatch.h). With no
+// usable sound device it falls back to a silent output (said once on standard
+// error), so effects and tracks behave the same, unheard, until a device opens.
+// Devices may nest: the first one opens the output, the last one closes it,
+// together with any track and effect still holding mixer resources.
 class AudioDevice {
 public:
     AudioDevice();
@@ -14,10 +15,7 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    bool Silent() const { return silent_; }
-
-private:
-    bool silent_ = false;
+    bool Silent() const;  // on the silent fallback now
 };
 
 }  // namespace orbidan::sound
