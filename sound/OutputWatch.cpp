@@ -26,6 +26,9 @@ constexpr auto LookInterval = 250ms;  // between two looks at the audio clock
 constexpr auto RetryInterval = 1s;
 constexpr auto StallAllowed = 2s;  // the audio clock standing still this long is a loss
 constexpr const char* FallbackDriver = "dummy";
+// A sound server that starts after the game is reached through these. Other
+// drivers, such as ALSA's, would complain on standard error at every try.
+constexpr const char* ServerDrivers = "pulseaudio,pipewire";
 
 enum class Output { Heard, Lost, Silent };
 
@@ -169,7 +172,9 @@ struct Watcher {
         TracksLeaveMixer();
         MixerOutput::Close();
         TakeUpRemovals();
-        const bool real = OpenedAndKept(nullptr) && MixerOutput::Driver() != FallbackDriver;
+        const bool driverChosen = SDL_getenv("SDL_AUDIODRIVER") != nullptr;
+        const bool real =
+            OpenedAndKept(driverChosen ? nullptr : ServerDrivers) && MixerOutput::Driver() != FallbackDriver;
         if (!real) {
             MixerOutput::Close();
             MixerOutput::Open(FallbackDriver);

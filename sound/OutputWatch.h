@@ -12,7 +12,8 @@ namespace orbidan::sound {
 // second to start SDL's audio afresh on the same driver and to reopen the
 // mixer; when it opens, the track that was playing sounds again. An output that
 // fell back to silence at start is replaced the same way, once a second, by the
-// first real device that opens. The loss and the return are each said once on
+// first device of a sound server (or of the driver SDL_AUDIODRIVER names) that
+// opens. The loss and the return are each said once on
 // standard error. Nothing here waits for a sound server on the caller's thread.
 class OutputWatch {
 public:
