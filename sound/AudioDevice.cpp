@@ -9,6 +9,7 @@
 #include "MixerOutput.h"
 #include "MixerRelease.h"
 #include "OutputWatch.h"
+#include "StreamNames.h"
 
 namespace orbidan::sound {
 namespace {
@@ -46,6 +47,7 @@ AudioDevice::AudioDevice()
         return;
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    NameTheStream();
     Mix_Init(MIX_INIT_MID);
     OutputWatch::Listen();
     const bool silent = OpenOutput();
