@@ -255,8 +255,8 @@ void TracksLeaveMixer()
     }
 }
 
-// Loading a track loads the whole SoundFont: with the lock free, the
-// interface thread may open and close tracks meanwhile. A track takes the
+// Loading a track loads the whole SoundFont, and freeing one frees it: with
+// the lock free, the interface thread may open and close tracks meanwhile. A track takes the
 // music loaded for it if it still has none and still holds the same bytes.
 void LoadTracksOpenedMeanwhile()
 {
@@ -266,13 +266,18 @@ void LoadTracksOpenedMeanwhile()
         MusicPtr Music;
     };
     std::vector<Loaded> loaded;
+    std::vector<Mix_Music*> letGo;
     {
         const MixerLock lock = LockMixer();
+        letGo.swap(freedWhenBack);
         for (const MediaPlayer* player : playersWithTrack) {
             if (!player->track_->Music) {
                 loaded.push_back({player, player->track_->Bytes, nullptr});
             }
         }
+    }
+    for (Mix_Music* music : letGo) {
+        Mix_FreeMusic(music);
     }
     for (Loaded& track : loaded) {
         track.Music = LoadMusic(track.Bytes);

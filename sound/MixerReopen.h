@@ -7,7 +7,8 @@ namespace orbidan::sound {
 void TracksLeaveMixer();  // under the lock: the mixer is about to close, nothing is started in it any more
 
 // The mixer has reopened and is still away: the tracks opened meanwhile are
-// loaded, without the lock, which the interface thread may take meanwhile.
+// loaded and those closed meanwhile freed, without the lock, which the
+// interface thread may take meanwhile.
 void LoadTracksOpenedMeanwhile();
 
 void ResumeTracks();  // under the lock: the playing track sounds again
