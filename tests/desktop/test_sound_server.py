@@ -9,7 +9,7 @@ import unittest
 
 import end_dialogs
 from game import choose
-from recording import Recorder, wave_envelope
+from recording import wave_envelope
 from x_session import XSessionCase
 
 HeardLevel = -50.0      # dB full scale; the null sink's monitor is exact zeros in silence
@@ -65,12 +65,6 @@ class SoundServerTest(XSessionCase):
 
         self.check_end_dialog(end_dialogs.Failure, MissionLostWithin)
         self.close_through_farewell()
-
-    def record(self, name):
-        recorder = Recorder(self.session.env, self.session.SinkName, os.path.join(self.folder, name + ".wav"))
-        self.addCleanup(recorder.stop)
-        self.check(recorder.recording, "parec records the sink's monitor")
-        return recorder
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@ every such test takes to start the game, find its field and end it."""
 import os
 
 import game
+from recording import Recorder
 from desktop_case import DefaultTimeout, DesktopCase
 from end_dialogs import StoryInk
 from game import Field, choose
@@ -15,6 +16,13 @@ class XSessionCase(DesktopCase):
         self.session.start_x_server()
         self.session.start_window_manager()
         return self.session.start_sound_server()
+
+    def record(self, name):
+        """Records the null sink's monitor into <name>.wav of the test's folder."""
+        recorder = Recorder(self.session.env, self.session.SinkName, os.path.join(self.folder, name + ".wav"))
+        self.addCleanup(recorder.stop)
+        self.check(recorder.recording, "parec records the sink's monitor")
+        return recorder
 
     def start_game(self, program=None):
         """Starts the program (or another one built on the game's windows) in
