@@ -10,11 +10,9 @@ import unittest
 import end_dialogs
 from game import choose
 from recording import wave_envelope
-from x_session import XSessionCase
+from x_session import HeardLevel, SoundBackWithin, XSessionCase
 
-HeardLevel = -50.0      # dB full scale; the null sink's monitor is exact zeros in silence
 BombLikeness = 0.8      # correlation of the recorded envelope with bomb.wav's
-SoundBackWithin = 5.0   # seconds after the server starts again
 MissionLostWithin = 180  # a mission lost without a shot takes about 45 s
 BricksTakenMeanwhile = 2  # by the raiders while the server is away
 
@@ -55,13 +53,7 @@ class SoundServerTest(XSessionCase):
         self.check(self.session.playing_streams, "the game's stream at the returned server",
                    4 * SoundBackWithin)
         print(f"the game's stream {time.monotonic() - restarted:.2f} s after the server started again")
-        back = self.check(lambda: recorder.first_heard(restarted, HeardLevel),
-                          "the game heard after the server starts again", 4 * SoundBackWithin)
-        print(f"sound back {back - restarted:.2f} s after the server started again,"
-              f" peak {recorder.peak(back, back + 2):.1f} dB")
-        self.expect(back - restarted <= SoundBackWithin,
-                    f"the game heard within {SoundBackWithin:g} s after the server starts again"
-                    f" (took {back - restarted:.2f} s; {recorder.wave_path})")
+        self.expect_heard_again(recorder, restarted)
 
         self.check_end_dialog(end_dialogs.Failure, MissionLostWithin)
         self.close_through_farewell()

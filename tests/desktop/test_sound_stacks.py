@@ -8,10 +8,8 @@ import time
 import unittest
 
 from game import choose
-from x_session import XSessionCase
+from x_session import HeardLevel, XSessionCase
 
-HeardLevel = -50.0       # dB full scale; the null sink's monitor is exact zeros in silence
-SoundBackWithin = 5.0    # seconds after the server starts again
 LateServerWithin = 3.0   # seconds after a late server answers: a try a second, and a loaded machine's margin
 BricksTakenMeanwhile = 2  # by the raiders while the server is away
 StreamNamed = {
@@ -80,13 +78,8 @@ class SoundStackTest(XSessionCase):
         self.session.start_pipewire()
         answered = time.monotonic()
         recorder = self.record("after-the-server-returns")
-        back = self.check(lambda: recorder.first_heard(restarted, HeardLevel),
-                          "the game heard after the server starts again", 4 * SoundBackWithin)
-        print(f"sound back {back - restarted:.2f} s after the servers started again,"
-              f" {back - answered:.2f} s after they answered")
-        self.expect(back - restarted <= SoundBackWithin,
-                    f"the game heard within {SoundBackWithin:g} s after the server starts again"
-                    f" (took {back - restarted:.2f} s; {recorder.wave_path})")
+        back = self.expect_heard_again(recorder, restarted)
+        print(f"sound back {back - answered:.2f} s after the servers answered")
         self.expect(program.running(), f"the program runs on (see {program.log_path})")
         self.close_through_farewell()
 

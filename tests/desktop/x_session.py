@@ -10,6 +10,10 @@ from end_dialogs import StoryInk
 from game import Field, choose
 
 
+HeardLevel = -50.0    # dB full scale; the null sink's monitor is exact zeros in silence
+SoundBackWithin = 5.0  # seconds after the sound server starts again
+
+
 class XSessionCase(DesktopCase):
     def start_stack(self):
         """Xvfb, openbox and PulseAudio; returns the sound server."""
@@ -23,6 +27,17 @@ class XSessionCase(DesktopCase):
         self.addCleanup(recorder.stop)
         self.check(recorder.recording, "parec records the sink's monitor")
         return recorder
+
+    def expect_heard_again(self, recorder, restarted):
+        """The game heard within SoundBackWithin of the server's restart; returns when."""
+        back = self.check(lambda: recorder.first_heard(restarted, HeardLevel),
+                          "the game heard after the server starts again", 4 * SoundBackWithin)
+        print(f"sound back {back - restarted:.2f} s after the server started again,"
+              f" peak {recorder.peak(back, back + 2):.1f} dB")
+        self.expect(back - restarted <= SoundBackWithin,
+                    f"the game heard within {SoundBackWithin:g} s after the server starts again"
+                    f" (took {back - restarted:.2f} s; {recorder.wave_path})")
+        return back
 
     def start_game(self, program=None):
         """Starts the program (or another one built on the game's windows) in
