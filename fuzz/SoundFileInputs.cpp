@@ -1,5 +1,6 @@
 #include "SoundFileInputs.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,7 +11,6 @@
 #include "EMCIDeviceError.h"
 #include "Effects.h"
 #include "MediaPlayer.h"
-#include "MixerRelease.h"
 
 namespace orbidan::fuzz {
 namespace {
@@ -70,8 +70,12 @@ void SoundFileInputs::OpenTrack(std::span<const std::uint8_t> bytes)
 void SoundFileInputs::PlayEffect(std::span<const std::uint8_t> bytes)
 {
     WriteFile(EffectName, bytes);
+    // A time stamp of its own, so that the effect is decoded anew even when
+    // the file's size and its time to the clock's resolution stay the same.
+    static std::chrono::nanoseconds stamp{0};
+    ++stamp;
+    std::filesystem::last_write_time(EffectName, std::filesystem::file_time_type(stamp));
     sound::PlayEffect(EffectName, false);
-    sound::ReleaseEffects();  // the next input is decoded anew, whatever its time stamp
 }
 
 }  // namespace orbidan::fuzz

@@ -18,8 +18,6 @@ constexpr Uint32 PollMs = 2;
 // A waiting effect gives up this long after its nominal end, should the output stall.
 constexpr Uint64 WaitMarginMs = 1000;
 
-bool MixerOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
-
 Uint64 LengthMs(const Mix_Chunk& chunk)
 {
     int frequency = 0;
@@ -42,12 +40,12 @@ void WaitForEffect(const Mix_Chunk& chunk)
 
 }  // namespace
 
-// Without a device, lost or being reopened, nothing can be heard: the effect
-// returns at once.
+// Without a device, lost or away, nothing can be heard: the effect returns at
+// once.
 void PlayEffect(std::string_view file, bool wait)
 {
-    const MixerLock lock = TryLockMixer();
-    if (!lock.owns_lock() || OutputWatch::Lost() || !MixerOpen()) {
+    const MixerLock lock = LockMixer();
+    if (OutputWatch::Lost() || !MixerReady()) {
         return;
     }
     Mix_HaltChannel(EffectChannel);
@@ -66,7 +64,9 @@ void PlayEffect(std::string_view file, bool wait)
 void ReleaseEffects()
 {
     const MixerLock lock = LockMixer();
-    Mix_HaltChannel(EffectChannel);
+    if (MixerReady()) {
+        Mix_HaltChannel(EffectChannel);  // a closed mixer has no channels
+    }
     EffectCache::Clear();
 }
 

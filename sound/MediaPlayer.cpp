@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <iostream>
 #include <optional>
 #include <vector>
 
@@ -23,10 +24,35 @@ constexpr const char* NoDeviceOpen = "No MCI device open";
 // Players with an open track, so that the audio device can close them all.
 std::vector<MediaPlayer*> playersWithTrack;
 
+// Tracks let go of while the mixer was away, freed once it is back.
+std::vector<Mix_Music*> freedWhenBack;
+
 struct MusicDeleter {
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    void operator()(Mix_Music* music) const
+    {
+        if (MixerAway()) {
+            freedWhenBack.push_back(music);
+        } else {
+            Mix_FreeMusic(music);
+        }
+    }
 };
 using MusicPtr = std::unique_ptr<Mix_Music, MusicDeleter>;
+
+// The decoder keeps reading the buffer it was opened from.
+MusicPtr LoadMusic(const std::vector<std::uint8_t>& bytes)
+{
+    SDL_RWops* data = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return MusicPtr(data == nullptr ? nullptr : Mix_LoadMUSType_RW(data, MUS_MID, 1));
+}
+
+void FreeWhatWasLetGo()
+{
+    for (Mix_Music* music : freedWhenBack) {
+        Mix_FreeMusic(music);
+    }
+    freedWhenBack.clear();
+}
 
 // The track closed last, kept with its synthesizer, so that an open of the same
 // file takes it back instead of loading the whole SoundFont again (the window
@@ -60,15 +86,19 @@ EMCIDeviceError OpenError(const std::string& file, const std::string& reason)
 }  // namespace
 
 // An open track. Its position runs on the audio clock while it plays, so its
-// end comes from the file's own timing, not from the synthesizer's release tails.
+// end comes from the file's own timing, not from the synthesizer's release
+// tails. While the mixer is away only these fields change; the mixer follows
+// them when it is back.
 struct MediaPlayer::Track {
+    std::string File;
     std::vector<std::uint8_t> Bytes;  // kept for the decoder's lifetime
-    MusicPtr Music;
+    MusicPtr Music;                   // null while opened with the mixer away, until it is back
     std::int64_t LengthMs = 0;
     MPModes State = MPModes::Open;
     std::int64_t PositionMs = 0;       // while not playing
     std::int64_t PlayedFromClock = 0;  // audio clock when play began
     bool Sounding = false;             // started in the mixer, paused or not
+    bool Started = false;              // has ever sounded: the synthesizer has moved on
 
     std::int64_t Position() const
     {
@@ -78,15 +108,29 @@ struct MediaPlayer::Track {
         return std::min(LengthMs, PositionMs + AudioClock::Milliseconds() - PlayedFromClock);
     }
 
-    // The mixer was reopened and has forgotten the track. The synthesizer
-    // stands where the track was when the device was lost, so a track that
-    // plays goes on from there.
+    void Start()
+    {
+        Mix_HaltMusic();
+        Mix_PlayMusic(Music.get(), 0);
+        Mix_ResumeMusic();
+        Sounding = true;
+        Started = true;
+    }
+
+    // The mixer is back and knows no track. The synthesizer stands where the
+    // track was when the mixer went away, so a track that plays goes on from
+    // there; one opened meanwhile starts from its beginning.
     void SoundAgain()
     {
-        Sounding = State == MPModes::Playing && Position() < LengthMs;
-        if (Sounding) {
-            Mix_PlayMusic(Music.get(), 0);
-            Mix_ResumeMusic();
+        if (!Music) {
+            Music = LoadMusic(Bytes);
+        }
+        if (!Music) {
+            std::cerr << "orbidan: \"" << File << "\" cannot be loaded again: " << Mix_GetError() << "\n";
+            return;
+        }
+        if (State == MPModes::Playing && Position() < LengthMs) {
+            Start();
         }
     }
 };
@@ -109,18 +153,18 @@ void MediaPlayer::Open()
     } catch (const MidiFileError& error) {
         throw OpenError(FileName, std::string("not a playable MIDI file (") + error.what() + ")");
     }
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
+    if (!MixerAway() && Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
         throw OpenError(FileName, "no MIDI device (no audio output is open)");
     }
     MusicPtr music = TakeBackClosed(bytes);
-    if (!music) {
-        SDL_RWops* data = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        music.reset(data == nullptr ? nullptr : Mix_LoadMUSType_RW(data, MUS_MID, 1));
-    }
-    if (!music) {
-        throw OpenError(FileName, std::string("no MIDI device (") + Mix_GetError() + ")");
+    if (!music && !MixerAway()) {
+        music = LoadMusic(bytes);
+        if (!music) {
+            throw OpenError(FileName, std::string("no MIDI device (") + Mix_GetError() + ")");
+        }
     }
     track_ = std::make_unique<Track>();
+    track_->File = FileName;
     track_->Bytes = std::move(bytes);
     track_->Music = std::move(music);
     track_->LengthMs = midi.LengthMs;
@@ -133,8 +177,10 @@ void MediaPlayer::Close()
     if (!track_) {
         return;
     }
-    Mix_HaltMusic();
-    if (track_->Sounding) {
+    if (MixerReady()) {
+        Mix_HaltMusic();
+    }
+    if (track_->Started || !track_->Music) {
         lastClosed.reset();
     } else {
         lastClosed = ClosedTrack{std::move(track_->Bytes), std::move(track_->Music)};
@@ -154,7 +200,9 @@ void MediaPlayer::Stop()
     }
     track_->PositionMs = track_->Position();
     track_->State = MPModes::Stopped;
-    Mix_PauseMusic();
+    if (MixerReady()) {
+        Mix_PauseMusic();
+    }
 }
 
 void MediaPlayer::Play()
@@ -172,13 +220,12 @@ void MediaPlayer::Play()
         track.PositionMs = 0;
         track.Sounding = false;
     }
-    if (track.Sounding) {
-        Mix_ResumeMusic();
-    } else if (track.PositionMs < track.LengthMs) {
-        Mix_HaltMusic();
-        Mix_PlayMusic(track.Music.get(), 0);
-        Mix_ResumeMusic();
-        track.Sounding = true;
+    if (MixerReady() && track.Music) {
+        if (track.Sounding) {
+            Mix_ResumeMusic();
+        } else if (track.PositionMs < track.LengthMs) {
+            track.Start();
+        }
     }
     track.PlayedFromClock = AudioClock::Milliseconds();
     track.State = MPModes::Playing;
@@ -201,8 +248,55 @@ std::int64_t MediaPlayer::Position() const { return track_ ? track_->Position() 
 
 std::int64_t MediaPlayer::Length() const { return track_ ? track_->LengthMs : 0; }
 
+void TracksLeaveMixer()
+{
+    for (MediaPlayer* player : playersWithTrack) {
+        player->track_->Sounding = false;
+    }
+}
+
+// Loading a track loads the whole SoundFont, and freeing one frees it: with
+// the lock free, the interface thread may open and close tracks meanwhile. A track takes the
+// music loaded for it if it still has none and still holds the same bytes.
+void LoadTracksOpenedMeanwhile()
+{
+    struct Loaded {
+        const MediaPlayer* Player;
+        std::vector<std::uint8_t> Bytes;
+        MusicPtr Music;
+    };
+    std::vector<Loaded> loaded;
+    std::vector<Mix_Music*> letGo;
+    {
+        const MixerLock lock = LockMixer();
+        letGo.swap(freedWhenBack);
+        for (const MediaPlayer* player : playersWithTrack) {
+            if (!player->track_->Music) {
+                loaded.push_back({player, player->track_->Bytes, nullptr});
+            }
+        }
+    }
+    for (Mix_Music* music : letGo) {
+        Mix_FreeMusic(music);
+    }
+    for (Loaded& track : loaded) {
+        track.Music = LoadMusic(track.Bytes);
+    }
+    const MixerLock lock = LockMixer();
+    for (Loaded& track : loaded) {
+        const bool stillOpen =
+            std::find(playersWithTrack.begin(), playersWithTrack.end(), track.Player) != playersWithTrack.end();
+        if (stillOpen && !track.Player->track_->Music && track.Player->track_->Bytes == track.Bytes) {
+            track.Player->track_->Bytes = std::move(track.Bytes);
+            track.Player->track_->Music = std::move(track.Music);
+        }
+    }
+    loaded.clear();  // what no track took is let go of under the lock
+}
+
 void ResumeTracks()
 {
+    FreeWhatWasLetGo();
     for (MediaPlayer* player : playersWithTrack) {
         player->track_->SoundAgain();
     }
@@ -215,6 +309,7 @@ void CloseAllTracks()
         playersWithTrack.back()->Close();
     }
     lastClosed.reset();
+    FreeWhatWasLetGo();
 }
 
 }  // namespace orbidan::sound

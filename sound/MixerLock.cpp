@@ -1,14 +1,21 @@
 #include "MixerLock.h"
 
+#include <SDL_mixer.h>
+
 namespace orbidan::sound {
 namespace {
 
 std::recursive_mutex mixer;
+bool away = false;
 
 }  // namespace
 
 MixerLock LockMixer() { return MixerLock(mixer); }
 
-MixerLock TryLockMixer() { return MixerLock(mixer, std::try_to_lock); }
+bool MixerReady() { return !away && Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+
+bool MixerAway() { return away; }
+
+void SetMixerAway(bool isAway) { away = isAway; }
 
 }  // namespace orbidan::sound

@@ -2,8 +2,15 @@
 
 namespace orbidan::sound {
 
-// What picks up again after the mixer was reopened on a new device. Called
-// under the mixer lock.
-void ResumeTracks();  // the track that was playing sounds again from where it stands
+// How the tracks follow the mixer when the output watch takes it away and
+// brings it back.
+void TracksLeaveMixer();  // under the lock: the mixer is about to close, nothing is started in it any more
+
+// The mixer has reopened and is still away: the tracks opened meanwhile are
+// loaded and those closed meanwhile freed, without the lock, which the
+// interface thread may take meanwhile.
+void LoadTracksOpenedMeanwhile();
+
+void ResumeTracks();  // under the lock: the playing track sounds again
 
 }  // namespace orbidan::sound

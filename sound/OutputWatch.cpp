@@ -5,171 +5,269 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <iostream>
 #include <mutex>
+#include <string>
 #include <thread>
 
+#include "AudioClock.h"
 #include "MixerLock.h"
+#include "MixerOutput.h"
+#include "MixerReopen.h"
 
 namespace orbidan::sound {
 namespace {
 
-constexpr auto RetryInterval = std::chrono::seconds(1);
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr auto LookInterval = 250ms;  // between two looks at the audio clock
+constexpr auto RetryInterval = 1s;
+constexpr auto StallAllowed = 2s;  // the audio clock standing still this long is a loss
+constexpr const char* FallbackDriver = "dummy";
+// A sound server that starts after the game is reached through these. Other
+// drivers, such as ALSA's, would complain on standard error at every try.
+constexpr const char* ServerDrivers = "pulseaudio,pipewire";
+
+enum class Output { Heard, Lost, Silent };
 
 std::mutex watchState;
 std::condition_variable wake;
-bool lossReported = false;  // by SDL, not yet taken up by the watch thread
+std::uint64_t removals = 0;  // of the mixer's device, as SDL reported them
 bool stopping = false;
 std::atomic<bool> lost{false};
-
-// The device that an attempt opens to see whether one opens at all; its own
-// removal is no loss of the output.
-std::atomic<SDL_AudioDeviceID> probe{0};
-std::atomic<SDL_AudioDeviceID> lostDevice{0};  // the mixer's, as SDL reported it
-
-OutputWatch::Reopen reopenMixer = nullptr;
+std::atomic<bool> silent{false};
 std::thread watch;
 
-// Runs on SDL's audio thread. Nothing reads SDL's event queue, so every event
-// is dropped here.
+// Runs on the thread that posts the event, SDL's audio thread or a back end's.
+// Nothing reads SDL's event queue, so every event is dropped here. The mixer's
+// device is the only output the program opens; SDL reports a device that was
+// not open with the number 0.
 int NoteRemoval(void*, SDL_Event* event)
 {
-    if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.iscapture == 0 &&
-        event->adevice.which != probe.load()) {
-        lostDevice.store(event->adevice.which);
-        lost.store(true);
+    if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.iscapture == 0 && event->adevice.which != 0) {
         {
             const std::lock_guard lock(watchState);
-            lossReported = true;
+            ++removals;
+            lost.store(true);
         }
         wake.notify_all();
     }
     return 0;
 }
 
-// True when a loss was reported; false when the watch stops.
-bool WaitForLoss()
-{
-    std::unique_lock lock(watchState);
-    wake.wait(lock, [] { return lossReported || stopping; });
-    lossReported = false;
-    return !stopping;
-}
+// The state of the watch's own thread.
+struct Watcher {
+    Output State = Output::Heard;
+    std::string Driver;                 // of the output that was heard
+    std::uint64_t RemovalsTakenUp = 0;  // removals up to here belong to devices already closed
+    Clock::time_point NextTry;
+    std::int64_t ClockSeen = -1;
+    Clock::time_point ClockMoved;
 
-// SDL goes on mixing for a lost device, unheard. Paused, it mixes nothing:
-// tracks stand where they were until the mixer is reopened.
-void HoldLostDevice()
-{
-    const MixerLock lock = LockMixer();
-    SDL_PauseAudioDevice(lostDevice.load(), 1);
-}
-
-// True when the watch stops meanwhile.
-bool PauseBeforeRetry()
-{
-    std::unique_lock lock(watchState);
-    return wake.wait_for(lock, RetryInterval, [] { return stopping; });
-}
-
-// Whether a device opens now, with the mixer left as it is. Any output will
-// do, so any format is taken. Fails within a millisecond while no sound server
-// answers.
-bool DeviceOpens()
-{
-    SDL_AudioSpec wanted{};
-    wanted.freq = 44100;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 2;
-    wanted.samples = 1024;
-    probe.store(SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE));
-    const SDL_AudioDeviceID opened = probe.load();
-    if (opened == 0) {
-        return false;
+    // True when the watch stops.
+    bool Pause()
+    {
+        std::unique_lock lock(watchState);
+        wake.wait_for(lock, LookInterval, [this] { return stopping || removals != RemovalsTakenUp; });
+        return stopping;
     }
-    SDL_CloseAudioDevice(opened);
-    probe.store(0);  // the number may go to the reopened mixer's device
-    return true;
-}
 
-// The loss is over before the reopened mixer is used, unless the new device
-// was lost meanwhile: the next round takes that up.
-void MarkFound()
-{
-    const std::lock_guard lock(watchState);
-    lost.store(lossReported);
-}
-
-bool TryReopen()
-{
-    if (!DeviceOpens()) {
-        return false;
+    bool RemovedSinceTakenUp()
+    {
+        const std::lock_guard lock(watchState);
+        return removals != RemovalsTakenUp;
     }
-    const MixerLock lock = LockMixer();
-    if (!reopenMixer()) {
-        return false;
-    }
-    MarkFound();
-    return true;
-}
 
-// True when the mixer was reopened; false when the watch stops first.
-bool RetryUntilReopened()
-{
-    while (!TryReopen()) {
-        if (PauseBeforeRetry()) {
+    void TakeUpRemovals()
+    {
+        const std::lock_guard lock(watchState);
+        RemovalsTakenUp = removals;
+    }
+
+    bool ClockStands()
+    {
+        const std::int64_t now = AudioClock::Milliseconds();
+        if (now != ClockSeen) {
+            ClockSeen = now;
+            ClockMoved = Clock::now();
+        }
+        return Clock::now() - ClockMoved > StallAllowed;
+    }
+
+    void Hear()
+    {
+        State = Output::Heard;
+        ClockSeen = -1;
+        ClockStands();
+    }
+
+    // Waited effects end at once; then the mixer goes away from the interface
+    // thread and closes, which may wait for a hung server, on this thread only.
+    void LoseOutput()
+    {
+        std::cerr << "orbidan: the sound device is lost; the game goes on without sound until one is back\n";
+        {
+            const std::lock_guard lock(watchState);
+            lost.store(true);
+        }
+        {
+            const MixerLock lock = LockMixer();
+            SetMixerAway(true);
+            TracksLeaveMixer();
+        }
+        MixerOutput::Close();
+        TakeUpRemovals();
+        State = Output::Lost;
+        NextTry = Clock::now();
+    }
+
+    // The device that just opened counts only if SDL has not reported it lost
+    // meanwhile.
+    bool OpenedAndKept(const char* driver)
+    {
+        if (!MixerOutput::Open(driver)) {
             return false;
         }
+        if (RemovedSinceTakenUp()) {
+            MixerOutput::Close();
+            TakeUpRemovals();
+            return false;
+        }
+        return true;
     }
-    return true;
-}
 
-void WatchUntilStopped()
-{
-    while (WaitForLoss()) {
-        std::cerr << "orbidan: the sound device is lost; the game goes on without sound until one is back\n";
-        HoldLostDevice();
-        if (!RetryUntilReopened()) {
+    void BringMixerBack()
+    {
+        LoadTracksOpenedMeanwhile();
+        const MixerLock lock = LockMixer();
+        ResumeTracks();
+        SetMixerAway(false);
+    }
+
+    void TryReopen()
+    {
+        if (!OpenedAndKept(Driver.c_str())) {
+            NextTry = Clock::now() + RetryInterval;
             return;
         }
+        BringMixerBack();
+        {
+            const std::lock_guard lock(watchState);
+            lost.store(removals != RemovalsTakenUp);
+        }
         std::cerr << "orbidan: the sound is back\n";
+        Hear();
     }
-}
 
-void Watch()
+    // The silent output stays in place, and the interface waits, only for the
+    // moment a real device needs to fail to open: a server that does not answer
+    // refuses at once.
+    void TryLeaveSilence()
+    {
+        NextTry = Clock::now() + RetryInterval;
+        const MixerLock lock = LockMixer();
+        SetMixerAway(true);
+        TracksLeaveMixer();
+        MixerOutput::Close();
+        TakeUpRemovals();
+        const bool driverChosen = SDL_getenv("SDL_AUDIODRIVER") != nullptr;
+        const bool real =
+            OpenedAndKept(driverChosen ? nullptr : ServerDrivers) && MixerOutput::Driver() != FallbackDriver;
+        if (!real) {
+            MixerOutput::Close();
+            MixerOutput::Open(FallbackDriver);
+        }
+        ResumeTracks();
+        SetMixerAway(false);
+        if (real) {
+            silent.store(false);
+            Driver = MixerOutput::Driver();
+            std::cerr << "orbidan: a sound device answers; the game is heard from now on\n";
+            Hear();
+        }
+    }
+
+    void LookOnce()
+    {
+        switch (State) {
+            case Output::Heard:
+                if (RemovedSinceTakenUp() || ClockStands()) {
+                    LoseOutput();
+                }
+                break;
+            case Output::Lost:
+                TakeUpRemovals();  // no device is open: what SDL reports belongs to the closed one
+                if (Clock::now() >= NextTry) {
+                    TryReopen();
+                }
+                break;
+            case Output::Silent:
+                TakeUpRemovals();
+                if (Clock::now() >= NextTry) {
+                    TryLeaveSilence();
+                }
+                break;
+        }
+    }
+};
+
+void Watch(Watcher watcher)
 {
-    WatchUntilStopped();
+    while (!watcher.Pause()) {
+        watcher.LookOnce();
+    }
     SDL_TLSCleanup();  // SDL keeps the last error of each thread; this one is not SDL's own
 }
 
 }  // namespace
 
-void OutputWatch::Start(Reopen reopen)
+void OutputWatch::Listen()
 {
-    reopenMixer = reopen;
-    stopping = false;
-    lossReported = false;
+    {
+        const std::lock_guard lock(watchState);
+        stopping = false;
+        removals = 0;
+    }
     lost.store(false);
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     SDL_SetEventFilter(NoteRemoval, nullptr);
-    watch = std::thread(Watch);
+}
+
+void OutputWatch::Start(bool onFallback)
+{
+    silent.store(onFallback);
+    Watcher watcher;
+    watcher.Driver = MixerOutput::Driver();
+    watcher.Hear();
+    if (onFallback) {
+        watcher.State = Output::Silent;
+        watcher.NextTry = Clock::now() + RetryInterval;
+    }
+    watch = std::thread(Watch, std::move(watcher));
 }
 
 void OutputWatch::Stop()
 {
-    if (!watch.joinable()) {
-        return;
+    if (watch.joinable()) {
+        {
+            const std::lock_guard lock(watchState);
+            stopping = true;
+        }
+        wake.notify_all();
+        watch.join();
     }
-    {
-        const std::lock_guard lock(watchState);
-        stopping = true;
-    }
-    wake.notify_all();
-    watch.join();
     SDL_SetEventFilter(nullptr, nullptr);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    const MixerLock lock = LockMixer();
+    SetMixerAway(false);
     lost.store(false);
+    silent.store(false);
 }
 
 bool OutputWatch::Lost() { return lost.load(); }
+
+bool OutputWatch::Silent() { return silent.load(); }
 
 }  // namespace orbidan::sound

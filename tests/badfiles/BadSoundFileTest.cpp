@@ -9,8 +9,8 @@
 
 #include "AudioTest.h"
 #include "BadSoundFile.h"
+#include "DefaultChime.h"
 #include "EMCIDeviceError.h"
-#include "EffectCache.h"
 #include "Effects.h"
 #include "FileBytes.h"
 #include "GameSoundFiles.h"
@@ -72,12 +72,12 @@ using BadEffectFileTest = BadSoundFileTest;
 TEST_P(BadEffectFileTest, PlaysTheDefaultSoundAndGoesOn)
 {
     EXPECT_NO_THROW(sound::PlayEffect(Name(), false));
-    EXPECT_EQ(Mix_GetChunk(EffectChannel), sound::EffectCache::Default());
+    EXPECT_TRUE(EffectChannelHoldsTheDefaultChime());
     EXPECT_EQ(Mix_Playing(EffectChannel), 1);
 
     test::WriteFile("good.wav", test::ToneWave(0.1));
     sound::PlayEffect("good.wav", false);
-    EXPECT_NE(Mix_GetChunk(EffectChannel), sound::EffectCache::Default());
+    EXPECT_FALSE(EffectChannelHoldsTheDefaultChime());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEffects, BadEffectFileTest,
@@ -138,7 +138,7 @@ TEST_P(LinkedEffectFileTest, PlaysAsTheFileItself)
 {
     sound::PlayEffect(GetParam(), false);
     EXPECT_NE(Mix_GetChunk(EffectChannel), nullptr);
-    EXPECT_NE(Mix_GetChunk(EffectChannel), sound::EffectCache::Default());
+    EXPECT_FALSE(EffectChannelHoldsTheDefaultChime());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEffects, LinkedEffectFileTest, testing::ValuesIn(test::EffectFiles()), LinkCaseName);

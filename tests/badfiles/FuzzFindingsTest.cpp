@@ -1,15 +1,14 @@
 // Every input that once made a fuzz target fail, and the fuzzers' own seeds,
 // fed to the game under a track's and an effect's name, and to the readers in
 // memory with the promises the in-memory targets check.
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "AudioTest.h"
+#include "DefaultChime.h"
 #include "EMCIDeviceError.h"
-#include "EffectCache.h"
 #include "Effects.h"
 #include "FileBytes.h"
 #include "MediaPlayer.h"
@@ -19,8 +18,6 @@ namespace orbidan::badfiles {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int EffectChannel = 0;  // the mixer's only channel
 
 const fs::path FuzzDir = ORBIDAN_FUZZ_DIR;
 
@@ -71,7 +68,7 @@ bool PlaysAsItself(const fs::path& input)
 {
     test::WriteFile("bomb2.wav", test::ReadFile(input));
     sound::PlayEffect("bomb2.wav", false);
-    return Mix_GetChunk(EffectChannel) != sound::EffectCache::Default();
+    return !EffectChannelHoldsTheDefaultChime();
 }
 
 TEST_F(FuzzFindingsTest, TracksOpenOrFailWithTheDeviceError)

@@ -131,6 +131,37 @@ class Session:
                         "the sound server offers its sink")
         return server
 
+    def start_session_bus(self):
+        """A D-Bus session bus of the session's own, which WirePlumber needs."""
+        path = os.path.join(self.runtime, "bus")
+        bus = self.start("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                         f"--address=unix:path={path}"])
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={path}"
+        self.wait_ready(bus, lambda: os.path.exists(path), "the session bus opens its socket")
+        return bus
+
+    def start_pipewire(self):
+        """PipeWire with WirePlumber and its PulseAudio service, and a null sink
+        loaded through that service; returns the three servers in the order
+        they started."""
+        pipewire = self.start("pipewire", ["pipewire"])
+        self.wait_ready(pipewire, lambda: os.path.exists(os.path.join(self.runtime, "pipewire-0")),
+                        "PipeWire opens its socket")
+        manager = self.start("wireplumber", ["wireplumber"])
+        pulse = self.start("pipewire-pulse", ["pipewire-pulse"])
+        self.wait_ready(pulse, lambda: command_output(["pactl", "info"], self.env), "pipewire-pulse answers")
+        command_output(["pactl", "load-module", "module-null-sink", f"sink_name={self.SINK_NAME}"], self.env)
+        self.wait_ready(pulse, lambda: self.SINK_NAME in command_output(["pactl", "list", "short", "sinks"], self.env),
+                        "PipeWire offers the null sink")
+        command_output(["pactl", "set-default-sink", self.SINK_NAME], self.env)
+        return [pipewire, manager, pulse]
+
+    def stream_properties(self):
+        """The properties of the streams that clients play, as `pactl list
+        sink-inputs` shows them: name = "value" lines."""
+        lines = command_output(["pactl", "list", "sink-inputs"], self.env).splitlines()
+        return dict(line.strip().split(" = ", 1) for line in lines if " = " in line)
+
     def playing_streams(self):
         """The streams that clients play to the sound server."""
         return len(command_output(["pactl", "list", "short", "sink-inputs"], self.env).splitlines())

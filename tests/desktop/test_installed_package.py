@@ -13,10 +13,10 @@ import unittest
 from recording import Recorder
 from x_session import XSessionCase
 
-Package = os.environ.get("ORBIDAN_PACKAGE", "")
-InstalledCommand = "/usr/games/orbidan"
-HeardLevel = -50.0   # dB full scale; the null sink's monitor is exact zeros in silence
-MusicGoesOn = 5.0    # seconds after it is first heard, longer than any effect at start-up
+PACKAGE = os.environ.get("ORBIDAN_PACKAGE", "")
+INSTALLED_COMMAND = "/usr/games/orbidan"
+HEARD_LEVEL = -50.0   # dB full scale; the null sink's monitor is exact zeros in silence
+MUSIC_GOES_ON = 5.0    # seconds after it is first heard, longer than any effect at start-up
 
 
 def installed():
@@ -31,30 +31,30 @@ def apt_get(folder, *arguments):
                        stdout=log, stderr=subprocess.STDOUT, check=True)
 
 
-@unittest.skipUnless(Package, "ORBIDAN_PACKAGE names no package to install")
+@unittest.skipUnless(PACKAGE, "ORBIDAN_PACKAGE names no package to install")
 @unittest.skipUnless(os.geteuid() == 0, "installing a package takes root")
 class InstalledPackageTest(XSessionCase):
     def setUp(self):
         if installed():
             self.skipTest("orbidan is installed on this system already; it is left alone")
-        self.program = InstalledCommand
+        self.program = INSTALLED_COMMAND
         folder = os.path.join(self.output_root, self.id().split(".")[-1] + "-install")
         os.makedirs(folder, exist_ok=True)
         self.addCleanup(lambda: installed() and apt_get(folder, "remove", "--purge", "orbidan"))
-        apt_get(folder, "install", os.path.abspath(Package))
+        apt_get(folder, "install", os.path.abspath(PACKAGE))
         super().setUp()
 
     def test_installed_game_plays_its_music(self):
         self.start_stack()
-        recorder = Recorder(self.session.env, self.session.SinkName, os.path.join(self.folder, "music.wav"))
+        recorder = Recorder(self.session.env, self.session.SINK_NAME, os.path.join(self.folder, "music.wav"))
         self.addCleanup(recorder.stop)
         self.check(recorder.recording, "parec records the sink's monitor")
         started = time.monotonic()
         self.start_game()
-        music = self.check(lambda: recorder.first_heard(started, HeardLevel), "the music at start-up")
+        music = self.check(lambda: recorder.first_heard(started, HEARD_LEVEL), "the music at start-up")
         print(f"music heard {music - started:.2f} s after the start")
-        self.check(lambda: recorder.first_heard(music + MusicGoesOn, HeardLevel),
-                   f"the music still heard {MusicGoesOn:g} s later")
+        self.check(lambda: recorder.first_heard(music + MUSIC_GOES_ON, HEARD_LEVEL),
+                   f"the music still heard {MUSIC_GOES_ON:g} s later")
         self.close_through_farewell()
 
 

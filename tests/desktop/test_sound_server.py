@@ -9,12 +9,10 @@ import unittest
 
 import end_dialogs
 from game import choose
-from recording import Recorder, wave_envelope
-from x_session import XSessionCase
+from recording import wave_envelope
+from x_session import HEARD_LEVEL, SOUND_BACK_WITHIN, XSessionCase
 
-HEARD_LEVEL = -50.0      # dB full scale; the null sink's monitor is exact zeros in silence
 BOMB_LIKENESS = 0.8      # correlation of the recorded envelope with bomb.wav's
-SOUND_BACK_WITHIN = 5.0   # seconds after the server starts again
 MISSION_LOST_WITHIN = 180  # a mission lost without a shot takes about 45 s
 BRICKS_TAKEN_MEANWHILE = 2  # by the raiders while the server is away
 
@@ -55,22 +53,10 @@ class SoundServerTest(XSessionCase):
         self.check(self.session.playing_streams, "the game's stream at the returned server",
                    4 * SOUND_BACK_WITHIN)
         print(f"the game's stream {time.monotonic() - restarted:.2f} s after the server started again")
-        back = self.check(lambda: recorder.first_heard(restarted, HEARD_LEVEL),
-                          "the game heard after the server starts again", 4 * SOUND_BACK_WITHIN)
-        print(f"sound back {back - restarted:.2f} s after the server started again,"
-              f" peak {recorder.peak(back, back + 2):.1f} dB")
-        self.expect(back - restarted <= SOUND_BACK_WITHIN,
-                    f"the game heard within {SOUND_BACK_WITHIN:g} s after the server starts again"
-                    f" (took {back - restarted:.2f} s; {recorder.wave_path})")
+        self.expect_heard_again(recorder, restarted)
 
         self.check_end_dialog(end_dialogs.FAILURE, MISSION_LOST_WITHIN)
         self.close_through_farewell()
-
-    def record(self, name):
-        recorder = Recorder(self.session.env, self.session.SINK_NAME, os.path.join(self.folder, name + ".wav"))
-        self.addCleanup(recorder.stop)
-        self.check(recorder.recording, "parec records the sink's monitor")
-        return recorder
 
 
 if __name__ == "__main__":

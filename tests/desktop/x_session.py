@@ -4,9 +4,14 @@ every such test takes to start the game, find its field and end it."""
 import os
 
 import game
+from recording import Recorder
 from desktop_case import DEFAULT_TIMEOUT, DesktopCase
 from end_dialogs import StoryInk
 from game import Field, choose
+
+
+HEARD_LEVEL = -50.0    # dB full scale; the null sink's monitor is exact zeros in silence
+SOUND_BACK_WITHIN = 5.0  # seconds after the sound server starts again
 
 
 class XSessionCase(DesktopCase):
@@ -15,6 +20,24 @@ class XSessionCase(DesktopCase):
         self.session.start_x_server()
         self.session.start_window_manager()
         return self.session.start_sound_server()
+
+    def record(self, name):
+        """Records the null sink's monitor into <name>.wav of the test's folder."""
+        recorder = Recorder(self.session.env, self.session.SINK_NAME, os.path.join(self.folder, name + ".wav"))
+        self.addCleanup(recorder.stop)
+        self.check(recorder.recording, "parec records the sink's monitor")
+        return recorder
+
+    def expect_heard_again(self, recorder, restarted):
+        """The game heard within SOUND_BACK_WITHIN of the server's restart; returns when."""
+        back = self.check(lambda: recorder.first_heard(restarted, HEARD_LEVEL),
+                          "the game heard after the server starts again", 4 * SOUND_BACK_WITHIN)
+        print(f"sound back {back - restarted:.2f} s after the server started again,"
+              f" peak {recorder.peak(back, back + 2):.1f} dB")
+        self.expect(back - restarted <= SOUND_BACK_WITHIN,
+                    f"the game heard within {SOUND_BACK_WITHIN:g} s after the server starts again"
+                    f" (took {back - restarted:.2f} s; {recorder.wave_path})")
+        return back
 
     def start_game(self, program=None):
         """Starts the program (or another one built on the game's windows) in

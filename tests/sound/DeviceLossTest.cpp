@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -14,10 +15,12 @@
 #include "MediaPlayer.h"
 #include "Music.h"
 #include "Occurrences.h"
+#include "OpenFaults.h"
 #include "PulseServer.h"
 #include "ScratchDirectory.h"
 #include "SecondsOf.h"
 #include "SoundBytes.h"
+#include "TestNames.h"
 #include "WaitUntil.h"
 
 namespace orbidan::sound {
@@ -41,6 +44,16 @@ int OpenFileCount()
     const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
     return static_cast<int>(std::distance(begin(entries), end(entries)));
 }
+
+// How long the calls of the interface thread take, at most.
+class LongestCall {
+public:
+    void Time(const std::function<void()>& call) { longest_ = std::max(longest_, SecondsOf(call)); }
+    double Seconds() const { return longest_; }
+
+private:
+    double longest_ = 0;
+};
 
 // The game on a real PulseAudio server that the test stops and starts.
 // "gas.wav" is a second of silence: a waited effect that lasts it shows a
@@ -66,7 +79,7 @@ protected:
     static std::filesystem::path Output(const std::string& what)
     {
         return test::OutputFolder() /
-               (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + what);
+               (test::TestName(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + what);
     }
 
     static double WaitedEffectSeconds()
@@ -137,10 +150,26 @@ TEST_F(DeviceLossTest, PlayingTrackIsHeardAgainSoonAfterTheServerIsBack)
     EXPECT_EQ(test::Occurrences(said, BackSaid), 1) << said;
 }
 
-TEST_F(DeviceLossTest, StoppedTrackStaysSilentAfterTheReturnUntilPlayed)
+// A track that does not play when the device is lost stays silent after the
+// return, until it is played.
+struct SilentTrack {
+    const char* Name;
+    const char* File;
+    bool Stopped;  // else played to its end before the loss
+};
+
+class SilentTrackTest : public DeviceLossTest, public testing::WithParamInterface<SilentTrack> {};
+
+TEST_P(SilentTrackTest, StaysSilentAfterTheReturnUntilPlayed)
 {
-    StartMusic(player_, "symphony.mid");
-    player_.Stop();
+    const SilentTrack& track = GetParam();
+    StartMusic(player_, track.File);
+    if (track.Stopped) {
+        player_.Stop();
+    } else {
+        ASSERT_TRUE(WaitUntil([this] { return player_.Mode() == MPModes::Stopped; }, NoticeAllowed))
+            << "the track does not come to its end";
+    }
 
     StopServerUntilNoticed();
     server_.Start();
@@ -149,30 +178,77 @@ TEST_F(DeviceLossTest, StoppedTrackStaysSilentAfterTheReturnUntilPlayed)
 
     EXPECT_EQ(player_.Mode(), MPModes::Stopped);
     const test::SinkRecording after(Output("after"));
-    EXPECT_LE(after.PeakOver(1500ms), Audible) << "the stopped track sounds; recording: " << after.Name();
+    EXPECT_LE(after.PeakOver(1500ms), Audible) << "the track sounds; recording: " << after.Name();
     player_.Play();
     ExpectHeard(after, SoundBackAllowed, "the track played again");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, SilentTrackTest,
+                         testing::Values(SilentTrack{"Stopped", "symphony.mid", true},
+                                         SilentTrack{"PlayedToItsEnd", "t2.mid", false}),
+                         test::NameOfCase<SilentTrack>);
+
+TEST_F(DeviceLossTest, WaitedEffectEndsWhenTheDeviceIsLost)
+{
+    test::WriteFile("poison.wav", test::ToneWave(6.0, 0.0));
+    std::thread stopping([this] {
+        std::this_thread::sleep_for(500ms);
+        server_.Stop();
+    });
+    const double waited = SecondsOf([] { PlayEffect("poison.wav", true); });
+    stopping.join();
+    EXPECT_LT(waited, 4.0) << "a waited effect holds the game for its whole length after the device is lost";
+}
+
+TEST_F(DeviceLossTest, HungServerThatGoesOnBringsTheSoundBackWithoutHoldingTheGame)
+{
+    StartMusic(player_, "symphony.mid");
+    server_.Hang();
+    LongestCall longest;
+    ASSERT_TRUE(WaitUntil([] { return WaitedEffectSeconds() < AtOnce; }, NoticeAllowed,
+                          [&] { longest.Time([this] { LoopMusic(player_); }); }))
+        << "the hung server is not taken for a lost device";
+    server_.GoOn();
+    const test::SinkRecording after(Output("after"));
+    EXPECT_TRUE(WaitUntil([&] { return after.FirstHeard(Audible).has_value(); }, SoundBackAllowed,
+                          [&] { longest.Time([this] { player_.Play(); }); }))
+        << "the track is not heard after the server goes on; recording: " << after.Name();
+    EXPECT_LT(longest.Seconds(), 0.5) << "a call of the interface thread waits for the hung server";
+    const std::string said = Said();
+    EXPECT_EQ(test::Occurrences(said, LostSaid), 1) << said;
+    EXPECT_EQ(test::Occurrences(said, BackSaid), 1) << said;
 }
 
 TEST_F(DeviceLossTest, DeviceThatNeverReturnsCostsOnlyTheRetries)
 {
     StartMusic(player_, "symphony.mid");
     StopServerUntilNoticed();
-    std::this_thread::sleep_for(1s);  // the first retries have come and gone
-    const int filesOpen = OpenFileCount();
-    const std::int64_t position = player_.Position();
 
     // Several retries later the game still goes on as without a device, and
-    // the playing track has not been mixed for nobody.
-    const auto end = Clock::now() + 3s;
-    while (Clock::now() < end) {
+    // the playing track has not been mixed for nobody. An attempt holds files
+    // open while it runs, and on a loaded machine the watch may close the lost
+    // device late: the files are counted at their fewest in the first and the
+    // last second, and the position is taken after the first.
+    const auto start = Clock::now();
+    int fewestFirst = OpenFileCount();
+    int fewestLast = fewestFirst;
+    std::optional<std::int64_t> position;
+    while (Clock::now() < start + 4s) {
         EXPECT_LT(WaitedEffectSeconds(), AtOnce);
         LoopMusic(player_);
         EXPECT_EQ(player_.Mode(), MPModes::Playing);
-        std::this_thread::sleep_for(100ms);
+        const auto since = Clock::now() - start;
+        if (since < 1s) {
+            fewestFirst = std::min(fewestFirst, OpenFileCount());
+        } else if (!position) {
+            position = player_.Position();
+        } else if (since > 3s) {
+            fewestLast = std::min(fewestLast, OpenFileCount());
+        }
+        std::this_thread::sleep_for(50ms);
     }
     EXPECT_EQ(player_.Position(), position);
-    EXPECT_LE(OpenFileCount(), filesOpen) << "the retries leave files open";
+    EXPECT_LE(fewestLast, fewestFirst) << "the retries leave files open";
     SwitchMusic(player_, "t2.mid");
     EXPECT_EQ(player_.Mode(), MPModes::Playing);
 
@@ -183,6 +259,72 @@ TEST_F(DeviceLossTest, DeviceThatNeverReturnsCostsOnlyTheRetries)
     EXPECT_EQ(test::Occurrences(said, LostSaid), 1) << said;
     EXPECT_EQ(test::Occurrences(said, BackSaid), 0) << said;
 }
+
+// Faults that a sound server, or SDL, may put into the recovery, each once:
+// every loss gives one reopen that is kept, one "lost" and one "back", and
+// the track is heard after the return.
+enum class InWindow { Nothing, TrackChange, WaitedEffect, DeviceCloses };
+
+struct InjectedFault {
+    const char* Name;
+    test::OpenFault Fault;
+    InWindow Then;      // right after the fault struck
+    int OutputsOpened;  // from the server's return until the sound is back
+};
+
+class InjectedFaultTest : public DeviceLossTest, public testing::WithParamInterface<InjectedFault> {
+protected:
+    void Meanwhile(InWindow then)
+    {
+        switch (then) {
+            case InWindow::Nothing: break;
+            case InWindow::TrackChange:
+                SwitchMusic(player_, "t2.mid");
+                SwitchMusic(player_, "symphony.mid");
+                break;
+            case InWindow::WaitedEffect: EXPECT_LT(WaitedEffectSeconds(), AtOnce); break;
+            case InWindow::DeviceCloses:
+                player_.Close();
+                device_.reset();
+                break;
+        }
+    }
+};
+
+TEST_P(InjectedFaultTest, CostsOneReopenAndTheTrackIsHeard)
+{
+    const InjectedFault& fault = GetParam();
+    StartMusic(player_, "symphony.mid");
+    StopServerUntilNoticed();
+    test::ArmOpenFault(fault.Fault);
+    const int openedBefore = test::OutputsOpened();
+    server_.Start();
+    ASSERT_TRUE(WaitUntil(test::OpenFaultStruck, NoticeAllowed)) << "no attempt to reopen the mixer";
+    EXPECT_NO_THROW(Meanwhile(fault.Then));
+
+    if (device_) {
+        const test::SinkRecording after(Output("after"));
+        ExpectHeard(after, SoundBackAllowed, "the track");
+        EXPECT_EQ(player_.Mode(), MPModes::Playing);
+    }
+    EXPECT_EQ(test::OutputsOpened() - openedBefore, fault.OutputsOpened);
+    const std::string said = Said();
+    EXPECT_EQ(test::Occurrences(said, LostSaid), 1) << said;
+    EXPECT_EQ(test::Occurrences(said, BackSaid), fault.Then == InWindow::DeviceCloses ? 0 : 1) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, InjectedFaultTest,
+    testing::Values(
+        InjectedFault{"ReopenFailsOnceAcrossATrackChange", test::OpenFault::Refused, InWindow::TrackChange, 1},
+        InjectedFault{"ReopenFailsOnceAcrossAWaitedEffect", test::OpenFault::Refused, InWindow::WaitedEffect, 1},
+        InjectedFault{"ReopenFailsOnceAndTheDeviceCloses", test::OpenFault::Refused, InWindow::DeviceCloses, 0},
+        InjectedFault{"DeviceNotOpenRemovedDuringAnAttempt", test::OpenFault::DeviceNotOpenRemovedFirst,
+                      InWindow::Nothing, 1},
+        InjectedFault{"CaptureDeviceRemovedDuringAnAttempt", test::OpenFault::CaptureDeviceRemovedFirst,
+                      InWindow::Nothing, 1},
+        InjectedFault{"ReopenedDeviceLostAtOnce", test::OpenFault::OpenedDeviceRemovedAtOnce, InWindow::Nothing, 2}),
+    test::NameOfCase<InjectedFault>);
 
 }  // namespace
 }  // namespace orbidan::sound

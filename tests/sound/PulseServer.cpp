@@ -18,6 +18,7 @@
 
 #include "FileBytes.h"
 #include "ScratchDirectory.h"
+#include "WaitUntil.h"
 
 namespace orbidan::test {
 namespace {
@@ -25,7 +26,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto ServerStartAllowed = 20s;  // a loaded machine, a sanitizer build
-constexpr auto PollInterval = 20ms;
 
 // The program's full path, found before forking.
 std::string InPath(const std::string& program)
@@ -127,16 +127,17 @@ void PulseServer::Start()
     pid_ = Spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--log-target=stderr", "-L",
                   "module-null-sink sink_name=out", "-L", "module-native-protocol-unix auth-anonymous=1"},
                  ServerLog(), ServerLog());
-    const auto deadline = std::chrono::steady_clock::now() + ServerStartAllowed;
-    while (!Answers(runtime_ / "pulse" / "native")) {
-        if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
-            pid_ = 0;
-            throw std::runtime_error("the sound server ended at start; see " + ServerLog().string());
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            throw std::runtime_error("the sound server does not answer; see " + ServerLog().string());
-        }
-        std::this_thread::sleep_for(PollInterval);
+    const bool answers = WaitUntil(
+        [this] {
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = 0;
+                throw std::runtime_error("the sound server ended at start; see " + ServerLog().string());
+            }
+            return Answers(runtime_ / "pulse" / "native");
+        },
+        ServerStartAllowed);
+    if (!answers) {
+        throw std::runtime_error("the sound server does not answer; see " + ServerLog().string());
     }
 }
 
@@ -149,6 +150,10 @@ void PulseServer::Stop()
         pid_ = 0;
     }
 }
+
+void PulseServer::Hang() { kill(pid_, SIGSTOP); }
+
+void PulseServer::GoOn() { kill(pid_, SIGCONT); }
 
 SinkRecording::SinkRecording(std::filesystem::path output) : file_(WithSuffix(std::move(output), ".raw"))
 {

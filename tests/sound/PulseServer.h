@@ -27,6 +27,8 @@ public:
 
     void Start();  // returns once the server answers
     void Stop();   // returns once it has ended
+    void Hang();   // stops the process where it stands (SIGSTOP)
+    void GoOn();   // lets it go on (SIGCONT)
 
 private:
     std::filesystem::path ServerLog() const;
