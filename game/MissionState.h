@@ -8,10 +8,11 @@ constexpr int WallColumns = 10;
 constexpr int WallLevels = 4;
 constexpr int WallCells = WallColumns * WallLevels;
 
-// Everything the game knows about a mission. Counters are 8-bit and wrap,
-// flags hold 0 or 1. The one instance is all zero until a reset runs.
+// Everything the game knows about a mission. Score is 32-bit; the other
+// counters are 8-bit and wrap from 255 to 0; flags hold 0 or 1. The one
+// instance is all zero until a reset runs.
 struct MissionState {
-    std::uint8_t Wall[WallCells];  // cell (c, k) at 4*c + k; 1 = brick stands
+    std::uint8_t Wall[WallCells];  // cell (column, level) at WallIndex; 1 = brick stands
     std::int32_t Score;
     std::uint8_t LostBricks;  // taken cells at the last recount
     std::uint8_t ColumnA;     // last drawn column of slot A

@@ -30,7 +30,7 @@ void VictorySequence(MissionState& s, GameView& view)
     s.MissionActive = 0;
     s.Running = 0;
     view.PlayEffect("victory.wav", true);
-    view.SelectCursor(DefaultCursor);
+    view.SelectCursor(DefaultCursor);  // after the effect, where the loss sets it before
     view.SwitchMusic("lambada.mid");
     view.ShowDialog(Dialog::Form4);
 }
@@ -53,6 +53,8 @@ void Image45MouseDown(MissionState& s, GameView& view) { HitRaider(SlotB(s), s, 
 
 void FormMouseDown(GameView& view) { view.PlayEffect(ShotSound, false); }
 
+// Each blast that ends tests the score, so two blasts ending at 999 or more
+// run the victory sequence twice: the effect twice, the track from its start.
 void Timer2Timer(MissionState& s, GameView& view)
 {
     EndBlast(SlotA(s), s, view);
