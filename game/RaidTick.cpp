@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Slot.h"
+#include "SoundFiles.h"
 
 namespace orbidan {
 
@@ -43,8 +44,8 @@ void LossSequence(MissionState& s, GameView& view)
     s.Running = 0;
     s.MissionActive = 0;
     view.SelectCursor(DefaultCursor);  // the loss sets the arrow before its effect; the victory after
-    view.PlayEffect("poison.wav", true);
-    view.SwitchMusic("mash.mid");
+    view.PlayEffect(PoisonWav, true);
+    view.SwitchMusic(MashMid);
     view.ShowDialog(Dialog::Form3);
 }
 

@@ -17,9 +17,9 @@ public:
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
 
-    std::string FileName = "Symphony.mid";  // used by the next Open
-    bool AutoOpen = true;                   // the window opens FileName once it is built
-    bool AutoRewind = true;                 // play at the end starts from the beginning
+    std::string FileName;    // used by the next Open; the window names its own track
+    bool AutoOpen = true;    // the window opens FileName once it is built
+    bool AutoRewind = true;  // play at the end starts from the beginning
 
     void Open();           // closes an open track first; throws EMCIDeviceError, leaving none open
     void Close();          // nothing without an open track

@@ -11,6 +11,7 @@
 #include "Music.h"
 #include "RaidTick.h"
 #include "Shots.h"
+#include "SoundFiles.h"
 
 namespace orbidan::ui {
 
@@ -24,20 +25,20 @@ void TForm1::FormCreate()
     if (auto gunSight = LoadGunSight()) CursorTable::Instance().Register(GunSightCursor, *gunSight);
     SelectCursor(GunSightCursor);
     InitMissionStateWall(state_);
-    sound::StartMusic(MediaPlayer1, "symphony.mid");
+    sound::StartMusic(MediaPlayer1, SymphonyMid);
     InitMissionStateCounters(state_);
 }
 
 void TForm1::Novhra1Click()
 {
-    PlayEffect("bomb.wav", true);
+    PlayEffect(BombWav, true);
     StartMission(state_, *this);
 }
 
 void TForm1::Pause1Click()
 {
     if (state_.MissionActive != 1) return;
-    PlayEffect("gas.wav", true);
+    PlayEffect(GasWav, true);
     if (Pause1->text() == PauseCaption) {
         Pause1->setText(ResumeCaption);
         state_.Running = 0;
@@ -55,8 +56,8 @@ void TForm1::Help1Click()
 {
     SelectCursor(DefaultCursor);
     Timer1.Disable();
-    PlayEffect("poison.wav", true);
-    SwitchMusic("t2.mid");
+    PlayEffect(PoisonWav, true);
+    SwitchMusic(T2Mid);
     if (dialogs_.Form2) dialogs_.Form2();
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "SoundBytes.h"
-#include "SoundFileNames.h"
+#include "SoundFiles.h"
 
 namespace orbidan::test {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "SoundFiles.h"
 #include "ui_HelpDialog.h"
 
 namespace orbidan::ui {
@@ -44,9 +45,9 @@ void TForm2::Button3MouseMove()
 // comes back only for a mission that runs and is not paused.
 void TForm2::FormClose()
 {
-    form1_.PlayEffect("bomb.wav", true);
+    form1_.PlayEffect(BombWav, true);
     form1_.SelectCursor(GunSightCursor);
-    form1_.SwitchMusic("symphony.mid");
+    form1_.SwitchMusic(SymphonyMid);
     if (state_.Running == 1) form1_.EnableTimer(Timer::Timer1);
 }
 

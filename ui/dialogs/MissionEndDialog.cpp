@@ -1,5 +1,7 @@
 #include "MissionEndDialog.h"
 
+#include "SoundFiles.h"
+
 namespace orbidan::ui {
 
 MissionEndDialog::MissionEndDialog(GameView& form1, QWidget* parent) : FixedDialog(parent), form1_(form1) {}
@@ -9,7 +11,7 @@ void MissionEndDialog::Button1Click() { CloseByPlayer(); }
 void MissionEndDialog::FormClose()
 {
     form1_.SelectCursor(GunSightCursor);
-    form1_.SwitchMusic("symphony.mid");
+    form1_.SwitchMusic(SymphonyMid);
 }
 
 }  // namespace orbidan::ui
