@@ -28,6 +28,10 @@ struct MissionState {
     std::uint8_t CountdownB;
     std::uint8_t Running;        // the tick is meant to run
     std::uint8_t MissionActive;  // a mission is in progress (paused or not)
+    // The player's pause stands: Pause1 reads "Pokračovat" and Label3 shows.
+    // Only the pause command turns it over, so "Začít misi" during a pause
+    // runs the new mission under it, and a mission that ends keeps it.
+    std::uint8_t PlayerPaused;
 };
 
 // Wall geometry in pixels of the main window's client area.

@@ -2,13 +2,12 @@
 
 #include <QEvent>
 
-#include "SoundFiles.h"
 #include "ui_HelpDialog.h"
 
 namespace orbidan::ui {
 
-TForm2::TForm2(GameView& form1, const MissionState& state, QWidget* parent)
-    : FixedDialog(parent), ui_(std::make_unique<Ui::HelpDialog>()), form1_(form1), state_(state)
+TForm2::TForm2(std::function<void()> closeSteps, QWidget* parent)
+    : FixedDialog(std::move(closeSteps), parent), ui_(std::make_unique<Ui::HelpDialog>())
 {
     ui_->setupUi(this);
     Settle(QPoint(284, 157));
@@ -39,16 +38,6 @@ void TForm2::Button3MouseMove()
 {
     ui_->Button3->hide();
     ui_->Button2->show();
-}
-
-// The help command stopped the tick without touching Running, so the tick
-// comes back only for a mission that runs and is not paused.
-void TForm2::FormClose()
-{
-    form1_.PlayEffect(BombWav, true);
-    form1_.SelectCursor(GunSightCursor);
-    form1_.SwitchMusic(SymphonyMid);
-    if (state_.Running == 1) form1_.EnableTimer(Timer::Timer1);
 }
 
 TForm2::~TForm2() = default;
