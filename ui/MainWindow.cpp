@@ -7,7 +7,6 @@
 #include "Commands.h"
 #include "CursorTable.h"
 #include "ErrorBoundary.h"
-#include "SoundFiles.h"
 #include "WindowPlacement.h"
 
 namespace orbidan::ui {
@@ -31,7 +30,6 @@ TForm1::TForm1() : Timer1(Timer1Period, [this] { Timer1Timer(); }), Timer2(Timer
     BuildField();
     BuildMenu();
     FixInPlace(*this, {WindowLeft, WindowTop});
-    MediaPlayer1.FileName = MainTrackSetting;
     if (MediaPlayer1.AutoOpen) MediaPlayer1.Open();
     RunHandler([this] { FormCreate(); });
 }

@@ -37,9 +37,9 @@ protected:
     MediaPlayer player_;
 };
 
-TEST_F(MediaPlayerTest, StartsWithNoFileAndNothingOpen)
+TEST_F(MediaPlayerTest, StartsWithTheMainTrackAndNothingOpen)
 {
-    EXPECT_EQ(player_.FileName, "");
+    EXPECT_EQ(player_.FileName, "Symphony.mid");
     EXPECT_TRUE(player_.AutoOpen);
     EXPECT_TRUE(player_.AutoRewind);
     EXPECT_FALSE(player_.IsOpen());
@@ -206,7 +206,6 @@ TEST(MediaPlayerWithoutAudioTest, OpenSaysThereIsNoMidiDevice)
     test::ScratchDirectory directory;
     test::WriteFile("symphony.mid", test::OneNoteMidi(1000));
     MediaPlayer player;
-    player.FileName = "Symphony.mid";
     try {
         player.Open();
         ADD_FAILURE() << "opened without audio";
