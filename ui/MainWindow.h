@@ -109,8 +109,7 @@ private:
     MissionState state_{};
     ColumnDraw draw_;
     DialogOpeners dialogs_;
-    bool closing_ = false;  // the farewell box is up
-    bool closed_ = false;   // the close has been granted
+    bool closed_ = false;  // the close has been granted
 };
 
 }  // namespace orbidan::ui

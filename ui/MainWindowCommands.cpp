@@ -39,17 +39,13 @@ void TForm1::FormMouseDown() { orbidan::FormMouseDown(*this); }
 
 // Every request to close passes the farewell box once and is granted; the
 // program then ends, whatever dialogs are still open. A request that comes
-// while the box is up waits for the first one; one that comes after the grant
-// (the application closing its windows on the way out) passes quietly.
+// while the box is up never reaches this handler: Qt drops the close of a
+// widget whose close is under way. One that comes after the grant (the
+// application closing its windows on the way out) passes quietly.
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (closing_ && !closed_) {
-        event->ignore();
-        return;
-    }
     event->accept();
     if (closed_) return;
-    closing_ = true;
     ShowFarewellBox();
     closed_ = true;
     QCoreApplication::exit(0);
