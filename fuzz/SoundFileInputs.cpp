@@ -6,17 +6,19 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "AudioDevice.h"
 #include "EMCIDeviceError.h"
 #include "Effects.h"
 #include "MediaPlayer.h"
+#include "SoundFiles.h"
 
 namespace orbidan::fuzz {
 namespace {
 
-constexpr const char* TrackName = "t2.mid";
-constexpr const char* EffectName = "bomb2.wav";
+constexpr std::string_view TrackName = T2Mid;
+constexpr std::string_view EffectName = Bomb2Wav;
 
 void EnterScratchFolder()
 {
@@ -27,12 +29,12 @@ void EnterScratchFolder()
     std::filesystem::current_path(pattern);
 }
 
-void WriteFile(const char* name, std::span<const std::uint8_t> bytes)
+void WriteFile(std::string_view name, std::span<const std::uint8_t> bytes)
 {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    std::ofstream out(std::filesystem::path(name), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
-        throw std::runtime_error(std::string("cannot write ") + name);
+        throw std::runtime_error("cannot write " + std::string(name));
     }
 }
 

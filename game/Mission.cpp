@@ -6,16 +6,11 @@ namespace {
 
 constexpr std::uint8_t StartingCaptureDelay = 35;
 
-void FillWall(MissionState& s)
-{
-    for (auto& cell : s.Wall) cell = 1;
-}
-
 }  // namespace
 
 void InitMissionStateWall(MissionState& s)
 {
-    FillWall(s);
+    for (auto& cell : s.Wall) cell = 1;
     s.HitA = 0;
     s.HitB = 0;
     s.FreeA = 0;
@@ -35,12 +30,8 @@ void StartMission(MissionState& s, GameView& view)
 {
     for (int image = 0; image < WallCells; ++image) view.ShowImage(image);
     for (int image : {Image44, Image45, Image46, Image47}) view.HideImage(image);
-    FillWall(s);
-    s.HitA = 0;
-    s.HitB = 0;
-    s.Score = 0;
-    s.LostBricks = 0;
-    s.CaptureDelay = StartingCaptureDelay;
+    InitMissionStateWall(s);
+    InitMissionStateCounters(s);
     s.FreeA = 1;
     s.FreeB = 1;
     s.Running = 1;

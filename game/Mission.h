@@ -10,7 +10,8 @@ namespace orbidan {
 void InitMissionStateWall(MissionState& state);      // wall whole, Hit and Free flags 0
 void InitMissionStateCounters(MissionState& state);  // delay 35, score, losses, flags 0
 
-// A new mission: wall and pictures reset, both slots waiting, Timer1 on.
+// A new mission: the bricks shown, the raiders and blasts hidden, both halves
+// of the reset, then both slots waiting, the mission running and Timer1 on.
 // Slot columns, levels, countdowns and Timer2 carry over.
 void StartMission(MissionState& state, GameView& view);
 

@@ -8,10 +8,11 @@ constexpr int WallColumns = 10;
 constexpr int WallLevels = 4;
 constexpr int WallCells = WallColumns * WallLevels;
 
-// Everything the game knows about a mission. Counters are 8-bit and wrap,
-// flags hold 0 or 1. The one instance is all zero until a reset runs.
+// Everything the game knows about a mission. Score is 32-bit; the other
+// counters are 8-bit and wrap from 255 to 0; flags hold 0 or 1. The one
+// instance is all zero until a reset runs.
 struct MissionState {
-    std::uint8_t Wall[WallCells];  // cell (c, k) at 4*c + k; 1 = brick stands
+    std::uint8_t Wall[WallCells];  // cell (column, level) at WallIndex; 1 = brick stands
     std::int32_t Score;
     std::uint8_t LostBricks;  // taken cells at the last recount
     std::uint8_t ColumnA;     // last drawn column of slot A
@@ -27,6 +28,10 @@ struct MissionState {
     std::uint8_t CountdownB;
     std::uint8_t Running;        // the tick is meant to run
     std::uint8_t MissionActive;  // a mission is in progress (paused or not)
+    // The player's pause stands: Pause1 reads "Pokračovat" and Label3 shows.
+    // Only the pause command turns it over, so "Začít misi" during a pause
+    // runs the new mission under it, and a mission that ends keeps it.
+    std::uint8_t PlayerPaused;
 };
 
 // Wall geometry in pixels of the main window's client area.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Slot.h"
+#include "SoundFiles.h"
 
 namespace orbidan {
 
@@ -21,6 +22,8 @@ constexpr DelayStep CaptureDelayByScore[] = {{100, 30}, {300, 25}, {500, 20}, {8
 void PlaceRaider(Slot slot, MissionState& s, ColumnDraw& draw, GameView& view)
 {
     if (slot.Free != 1) return;
+    // The draw is kept even when it places nothing, so a waiting slot still
+    // blocks the column it drew last: the game's own rule.
     slot.Column = static_cast<std::uint8_t>(draw.RandomBelow(WallColumns));
     if (slot.Column == slot.OtherColumn) return;
     int level = 0;
@@ -40,9 +43,9 @@ void LossSequence(MissionState& s, GameView& view)
     view.DisableTimer(Timer::Timer2);
     s.Running = 0;
     s.MissionActive = 0;
-    view.SelectCursor(DefaultCursor);
-    view.PlayEffect("poison.wav", true);
-    view.SwitchMusic("mash.mid");
+    view.SelectCursor(DefaultCursor);  // the loss sets the arrow before its effect; the victory after
+    view.PlayEffect(PoisonWav, true);
+    view.SwitchMusic(MashMid);
     view.ShowDialog(Dialog::Form3);
 }
 
@@ -100,6 +103,8 @@ void Timer1Timer(MissionState& s, ColumnDraw& draw, GameView& view)
 {
     PlaceRaider(SlotA(s), s, draw, view);
     PlaceRaider(SlotB(s), s, draw, view);
+    // A lost mission's tick runs to its end: the music loop, a last capture,
+    // the recount and both captions still come after the loss sequence.
     if (s.LostBricks >= LossThreshold) LossSequence(s, view);
     view.LoopMusic();
     view.SetLabelCaption(Label::Label1, ScoreCaption(s.Score));

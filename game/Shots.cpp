@@ -3,17 +3,17 @@
 #include <cstdint>
 
 #include "Slot.h"
+#include "SoundFiles.h"
 
 namespace orbidan {
 
 namespace {
 
 constexpr std::int32_t VictoryScore = 999;
-constexpr const char* ShotSound = "bomb2.wav";
 
 void HitRaider(Slot slot, MissionState& s, GameView& view)
 {
-    view.PlayEffect(ShotSound, false);
+    view.PlayEffect(Bomb2Wav, false);
     view.HideImage(slot.RaiderImage);
     view.SetImageTop(slot.BlastImage, view.ImageTop(slot.RaiderImage) - BlastRise);
     view.SetImageLeft(slot.BlastImage, view.ImageLeft(slot.RaiderImage));
@@ -29,9 +29,9 @@ void VictorySequence(MissionState& s, GameView& view)
     view.DisableTimer(Timer::Timer2);
     s.MissionActive = 0;
     s.Running = 0;
-    view.PlayEffect("victory.wav", true);
-    view.SelectCursor(DefaultCursor);
-    view.SwitchMusic("lambada.mid");
+    view.PlayEffect(VictoryWav, true);
+    view.SelectCursor(DefaultCursor);  // after the effect, where the loss sets it before
+    view.SwitchMusic(LambadaMid);
     view.ShowDialog(Dialog::Form4);
 }
 
@@ -51,8 +51,10 @@ void Image44MouseDown(MissionState& s, GameView& view) { HitRaider(SlotA(s), s, 
 
 void Image45MouseDown(MissionState& s, GameView& view) { HitRaider(SlotB(s), s, view); }
 
-void FormMouseDown(GameView& view) { view.PlayEffect(ShotSound, false); }
+void FormMouseDown(GameView& view) { view.PlayEffect(Bomb2Wav, false); }
 
+// Each blast that ends tests the score, so two blasts ending at 999 or more
+// run the victory sequence twice: the effect twice, the track from its start.
 void Timer2Timer(MissionState& s, GameView& view)
 {
     EndBlast(SlotA(s), s, view);

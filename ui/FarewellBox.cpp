@@ -12,7 +12,6 @@ void ShowFarewellBox()
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QStringLiteral("Zdraví vás Dravolin !"),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("FarewellBox"));
-    box.setEscapeButton(QMessageBox::Ok);
     CursorTable::Instance().Follow(&box);
     box.exec();
 }

@@ -4,7 +4,8 @@ namespace orbidan::ui {
 
 // The farewell message on closing the game: "Zdraví vás Dravolin !", one "OK",
 // no icon, the application's title as caption, centred on the screen. Modal;
-// returns when it is dismissed. Timers go on meanwhile.
+// returns when it is dismissed by "OK", Enter, Escape (Qt lets Escape press
+// the only button of a box) or the box's close box. Timers go on meanwhile.
 void ShowFarewellBox();
 
 }  // namespace orbidan::ui

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "Assets.h"
+#include "Commands.h"
 #include "CursorTable.h"
 #include "ErrorBoundary.h"
 #include "WindowPlacement.h"
@@ -88,7 +89,7 @@ void TForm1::BuildMenu()
     Novhra1 = Soubor1->addAction(QStringLiteral("Začít misi"));
     N1 = Soubor1->addSeparator();
     Konec1 = Soubor1->addAction(QStringLiteral("Konec"));
-    Pause1 = MainMenu1->addAction(QStringLiteral("Pauza"));
+    Pause1 = MainMenu1->addAction(QString::fromStdString(Pause1Caption(state_.PlayerPaused)));
     Help1 = MainMenu1->addAction(QStringLiteral("Help"));
     Novhra1->setObjectName(QStringLiteral("Novhra1"));
     N1->setObjectName(QStringLiteral("N1"));

@@ -44,7 +44,7 @@ public:
     const MissionState& Mission() const { return state_; }
 
     // Handlers, named after their element and event.
-    void FormCreate();        // the window is built: gun sight, state reset, main track
+    void FormCreate();        // the window is built: the gun sight registered, then the rules' creation
     void Novhra1Click();      // "Hra → Začít misi": a new mission
     void Pause1Click();       // "Pauza" / "Pokračovat": pause or resume the mission
     void Help1Click();        // "Help": the help dialog, the mission waits
@@ -63,11 +63,15 @@ public:
     int ImageLeft(int image) const override;
     int ImageTop(int image) const override;
     void SetLabelCaption(Label label, const std::string& caption) override;
+    void ShowLabel(Label label) override;
+    void HideLabel(Label label) override;
+    void SetPause1Caption(const std::string& caption) override;
     void EnableTimer(Timer timer) override;
     void DisableTimer(Timer timer) override;
     void SelectCursor(int cursor) override;
     void ShowDialog(Dialog dialog) override;
     void PlayEffect(std::string_view file, bool wait) override;
+    void StartMusic(std::string_view file) override;
     void SwitchMusic(std::string_view file) override;
     void LoopMusic() override;
 
@@ -105,8 +109,7 @@ private:
     MissionState state_{};
     ColumnDraw draw_;
     DialogOpeners dialogs_;
-    bool closing_ = false;  // the farewell box is up
-    bool closed_ = false;   // the close has been granted
+    bool closed_ = false;  // the close has been granted
 };
 
 }  // namespace orbidan::ui

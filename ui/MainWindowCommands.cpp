@@ -1,64 +1,29 @@
 // The main window's handlers: creation, the menu commands, the rules' events
-// and the close query.
+// and the close query. The steps are the rules' (game/Commands.h and the rest).
 #include <QCloseEvent>
 #include <QCoreApplication>
 
+#include "Commands.h"
 #include "CursorTable.h"
 #include "FarewellBox.h"
 #include "GunSight.h"
 #include "MainWindow.h"
-#include "Mission.h"
-#include "Music.h"
 #include "RaidTick.h"
 #include "Shots.h"
 
 namespace orbidan::ui {
 
-namespace {
-const QString PauseCaption = QStringLiteral("Pauza");
-const QString ResumeCaption = QStringLiteral("Pokračovat");
-}  // namespace
-
 void TForm1::FormCreate()
 {
     if (auto gunSight = LoadGunSight()) CursorTable::Instance().Register(GunSightCursor, *gunSight);
-    SelectCursor(GunSightCursor);
-    InitMissionStateWall(state_);
-    sound::StartMusic(MediaPlayer1, "symphony.mid");
-    InitMissionStateCounters(state_);
+    orbidan::FormCreate(state_, *this);
 }
 
-void TForm1::Novhra1Click()
-{
-    PlayEffect("bomb.wav", true);
-    StartMission(state_, *this);
-}
+void TForm1::Novhra1Click() { orbidan::Novhra1Click(state_, *this); }
 
-void TForm1::Pause1Click()
-{
-    if (state_.MissionActive != 1) return;
-    PlayEffect("gas.wav", true);
-    if (Pause1->text() == PauseCaption) {
-        Pause1->setText(ResumeCaption);
-        state_.Running = 0;
-        Label3->show();
-        Timer1.Disable();
-    } else {
-        Pause1->setText(PauseCaption);
-        state_.Running = 1;
-        Label3->hide();
-        Timer1.Enable();
-    }
-}
+void TForm1::Pause1Click() { orbidan::Pause1Click(state_, *this); }
 
-void TForm1::Help1Click()
-{
-    SelectCursor(DefaultCursor);
-    Timer1.Disable();
-    PlayEffect("poison.wav", true);
-    SwitchMusic("t2.mid");
-    if (dialogs_.Form2) dialogs_.Form2();
-}
+void TForm1::Help1Click() { orbidan::Help1Click(*this); }
 
 void TForm1::Konec1Click() { close(); }
 
@@ -74,17 +39,13 @@ void TForm1::FormMouseDown() { orbidan::FormMouseDown(*this); }
 
 // Every request to close passes the farewell box once and is granted; the
 // program then ends, whatever dialogs are still open. A request that comes
-// while the box is up waits for the first one; one that comes after the grant
-// (the application closing its windows on the way out) passes quietly.
+// while the box is up never reaches this handler: Qt drops the close of a
+// widget whose close is under way. One that comes after the grant (the
+// application closing its windows on the way out) passes quietly.
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (closing_ && !closed_) {
-        event->ignore();
-        return;
-    }
     event->accept();
     if (closed_) return;
-    closing_ = true;
     ShowFarewellBox();
     closed_ = true;
     QCoreApplication::exit(0);

@@ -32,6 +32,12 @@ void TForm1::SetLabelCaption(Label label, const std::string& caption)
     LabelOf(label)->SetCaption(QString::fromStdString(caption));
 }
 
+void TForm1::ShowLabel(Label label) { LabelOf(label)->show(); }
+
+void TForm1::HideLabel(Label label) { LabelOf(label)->hide(); }
+
+void TForm1::SetPause1Caption(const std::string& caption) { Pause1->setText(QString::fromStdString(caption)); }
+
 void TForm1::EnableTimer(Timer timer) { TimerOf(timer).Enable(); }
 
 void TForm1::DisableTimer(Timer timer) { TimerOf(timer).Disable(); }
@@ -40,11 +46,14 @@ void TForm1::SelectCursor(int cursor) { CursorTable::Instance().Select(cursor); 
 
 void TForm1::ShowDialog(Dialog dialog)
 {
-    const auto& open = dialog == Dialog::Form3 ? dialogs_.Form3 : dialogs_.Form4;
+    const std::function<void()>* const openers[] = {&dialogs_.Form2, &dialogs_.Form3, &dialogs_.Form4};
+    const auto& open = *openers[static_cast<int>(dialog)];
     if (open) open();
 }
 
 void TForm1::PlayEffect(std::string_view file, bool wait) { sound::PlayEffect(file, wait); }
+
+void TForm1::StartMusic(std::string_view file) { sound::StartMusic(MediaPlayer1, file); }
 
 void TForm1::SwitchMusic(std::string_view file) { sound::SwitchMusic(MediaPlayer1, file); }
 
@@ -52,6 +61,14 @@ void TForm1::LoopMusic() { sound::LoopMusic(MediaPlayer1); }
 
 IntervalTimer& TForm1::TimerOf(Timer timer) { return timer == Timer::Timer1 ? Timer1 : Timer2; }
 
-LabelElement* TForm1::LabelOf(Label label) const { return label == Label::Label1 ? Label1 : Label2; }
+LabelElement* TForm1::LabelOf(Label label) const
+{
+    switch (label) {
+        case Label::Label1: return Label1;
+        case Label::Label2: return Label2;
+        case Label::Label3: return Label3;
+    }
+    return nullptr;
+}
 
 }  // namespace orbidan::ui

@@ -7,11 +7,15 @@
 #include "ApplicationTitle.h"
 #include "Assets.h"
 #include "AudioDevice.h"
+#include "Commands.h"
 #include "UnhandledErrorBox.h"
 
 namespace orbidan::ui {
 
-ProgramWindows::ProgramWindows() : Form2(Form1, Form1.Mission()), Form3(Form1), Form4(Form1)
+ProgramWindows::ProgramWindows()
+    : Form2([this] { TForm2FormClose(Form1.Mission(), Form1); }),
+      Form3([this] { MissionEndDialogFormClose(Form1); }),
+      Form4([this] { MissionEndDialogFormClose(Form1); })
 {
     Form2.setObjectName(QStringLiteral("Form2"));
     Form3.setObjectName(QStringLiteral("Form3"));

@@ -8,7 +8,8 @@
 namespace orbidan::ui {
 
 // The program's four windows, created hidden in this order; building Form1
-// opens the main track and may throw. Form1 shows the dialogs once they exist.
+// opens the main track and may throw. Form1 shows the dialogs once they exist,
+// and each dialog's close runs the game's close steps on Form1.
 struct ProgramWindows {
     ProgramWindows();
 

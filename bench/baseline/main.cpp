@@ -11,6 +11,7 @@
 #include "BaselineWindow.h"
 #include "MediaPlayer.h"
 #include "Music.h"
+#include "SoundFiles.h"
 
 namespace sound = orbidan::sound;
 
@@ -20,7 +21,7 @@ int main(int argc, char* argv[])
     sound::AudioDevice audio;
     sound::MediaPlayer player;
     try {
-        sound::StartMusic(player, "symphony.mid");
+        sound::StartMusic(player, orbidan::SymphonyMid);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "orbidan_baseline: %s\n", error.what());
         return 1;

@@ -15,11 +15,15 @@ public:
     int ImageLeft(int image) const override { return lefts_[Index(image)]; }
     int ImageTop(int image) const override { return tops_[Index(image)]; }
     void SetLabelCaption(Label, const std::string&) override {}
+    void ShowLabel(Label) override {}
+    void HideLabel(Label) override {}
+    void SetPause1Caption(const std::string&) override {}
     void EnableTimer(Timer) override {}
     void DisableTimer(Timer) override {}
     void SelectCursor(int) override {}
     void ShowDialog(Dialog) override {}
     void PlayEffect(std::string_view, bool) override {}
+    void StartMusic(std::string_view) override {}
     void SwitchMusic(std::string_view) override {}
     void LoopMusic() override {}
 

@@ -4,6 +4,7 @@
 
 #include "AudioDevice.h"
 #include "MediaPlayer.h"
+#include "SoundFiles.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ void BM_OpenMainTrack(benchmark::State& run)
 {
     orbidan::sound::AudioDevice audio;
     orbidan::sound::MediaPlayer player;
-    player.FileName = "symphony.mid";
+    player.FileName = orbidan::SymphonyMid;
     for (auto _ : run) player.Open();
 }
 BENCHMARK(BM_OpenMainTrack)->Unit(benchmark::kMillisecond);

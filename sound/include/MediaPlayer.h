@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "SoundFiles.h"
+
 namespace orbidan::sound {
 
 enum class MPModes { NotReady, Stopped, Playing, Recording, Seeking, Paused, Open };
@@ -17,9 +19,9 @@ public:
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
 
-    std::string FileName = "Symphony.mid";  // used by the next Open
-    bool AutoOpen = true;                   // the window opens FileName once it is built
-    bool AutoRewind = true;                 // play at the end starts from the beginning
+    std::string FileName{MainTrackSetting};  // used by the next Open
+    bool AutoOpen = true;                    // the window opens FileName once it is built
+    bool AutoRewind = true;                  // play at the end starts from the beginning
 
     void Open();           // closes an open track first; throws EMCIDeviceError, leaving none open
     void Close();          // nothing without an open track

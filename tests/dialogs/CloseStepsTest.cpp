@@ -68,7 +68,7 @@ TEST_P(HelpClose, RunsTheStepsAndLetsTheTickRunOnlyForARunningMission)
     const auto& [situation, way] = GetParam();
     state.Running = situation.Running;
     state.MissionActive = situation.MissionActive;
-    TForm2 help(view, state);
+    TForm2 help(HelpCloseSteps(view, state));
     view.DisableTimer(orbidan::Timer::Timer1);  // the help command stops the tick
     ShowActive(help);
     situation.WhileOpen(view, state);
@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Situations, HelpClose,
 // The mission-end dialogs, failure and success.
 std::unique_ptr<FixedDialog> MakeEnd(bool failure, orbidan::GameView& view)
 {
-    if (failure) return std::make_unique<TForm3>(view);
-    return std::make_unique<TForm4>(view);
+    if (failure) return std::make_unique<TForm3>(EndCloseSteps(view));
+    return std::make_unique<TForm4>(EndCloseSteps(view));
 }
 
 class EndClose : public DialogTest, public testing::WithParamInterface<std::tuple<bool, Way>> {};
@@ -118,8 +118,8 @@ TEST_P(EndClose, RestoresCursorAndTrackWithoutTouchingTimers)
 
 TEST_F(DialogTest, BothEndDialogsOpenCloseEachOnItsOwn)
 {
-    TForm3 failure(view);
-    TForm4 success(view);
+    TForm3 failure(EndCloseSteps(view));
+    TForm4 success(EndCloseSteps(view));
     ShowActive(failure);
     ShowActive(success);
 
@@ -150,11 +150,16 @@ struct Failing {
 void PrintTo(const Failing& failing, std::ostream* out) { *out << failing.Name; }
 
 const Failing FailingDialogs[] = {
-    {"Help", [](test::RecordingView& v, const orbidan::MissionState& s) { return std::make_unique<TForm2>(v, s); },
+    {"Help",
+     [](test::RecordingView& v, const orbidan::MissionState& s) {
+         return std::make_unique<TForm2>(HelpCloseSteps(v, s));
+     },
      HelpSteps},
-    {"Failure", [](test::RecordingView& v, const orbidan::MissionState&) { return std::make_unique<TForm3>(v); },
+    {"Failure",
+     [](test::RecordingView& v, const orbidan::MissionState&) { return std::make_unique<TForm3>(EndCloseSteps(v)); },
      EndSteps},
-    {"Success", [](test::RecordingView& v, const orbidan::MissionState&) { return std::make_unique<TForm4>(v); },
+    {"Success",
+     [](test::RecordingView& v, const orbidan::MissionState&) { return std::make_unique<TForm4>(EndCloseSteps(v)); },
      EndSteps},
 };
 
@@ -166,7 +171,7 @@ TEST_P(FailingTrack, ShowsTheErrorAndKeepsTheDialogOpenUntilALaterCloseSucceeds)
     state.Running = 1;
     const auto dialog = failing.Make(view, state);
     ShowActive(*dialog);
-    view.FailSwitchMusic = true;
+    view.FailMusic = true;
     {
         test::BoxAnswerer answerer;
         CloseBy(way, *dialog);
@@ -177,7 +182,7 @@ TEST_P(FailingTrack, ShowsTheErrorAndKeepsTheDialogOpenUntilALaterCloseSucceeds)
     EXPECT_EQ(view.Cursor, orbidan::GunSightCursor);
     EXPECT_FALSE(view.Timer1);
 
-    view.FailSwitchMusic = false;
+    view.FailMusic = false;
     CloseBy(way, *dialog);
     EXPECT_FALSE(dialog->isVisible());
     const Log again = view.Take();
@@ -197,9 +202,9 @@ TEST_F(DialogTest, EndingTheProgramRunsNoCloseSteps)
 {
     QWidget mainWindow;
     mainWindow.show();
-    TForm2 help(view, state);
-    TForm3 failure(view);
-    TForm4 success(view);
+    TForm2 help(HelpCloseSteps(view, state));
+    TForm3 failure(EndCloseSteps(view));
+    TForm4 success(EndCloseSteps(view));
     help.Show();
     failure.Show();
     success.Show();
@@ -216,7 +221,7 @@ TEST_F(DialogTest, ShowingRunsNoModalLoopAndBringsAnOpenDialogToTheFront)
 {
     QWidget mainWindow;
     mainWindow.show();
-    TForm2 help(view, state);
+    TForm2 help(HelpCloseSteps(view, state));
     help.Show();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
@@ -231,9 +236,9 @@ TEST_F(DialogTest, ClientAreasShowTheProgramWideCursor)
 {
     auto& cursors = CursorTable::Instance();
     cursors.Register(orbidan::GunSightCursor, QCursor(Qt::CrossCursor));
-    TForm2 help(view, state);
-    TForm3 failure(view);
-    TForm4 success(view);
+    TForm2 help(HelpCloseSteps(view, state));
+    TForm3 failure(EndCloseSteps(view));
+    TForm4 success(EndCloseSteps(view));
 
     cursors.Select(orbidan::GunSightCursor);
     for (const QWidget* dialog :

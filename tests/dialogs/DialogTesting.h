@@ -3,6 +3,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "Commands.h"
 #include "FailureDialog.h"
 #include "FixedDialog.h"
 #include "HelpDialog.h"
@@ -25,6 +28,17 @@ inline void MovePointerOnto(QWidget& help, const QWidget* button)
     QTest::mouseMove(&help, QPoint(button->geometry().center().x(), 120));
     QTest::mouseMove(&help, button->geometry().center());
     static_cast<void>(QTest::qWaitFor([button] { return !button->isVisible(); }));
+}
+
+// The close steps that the program gives the dialogs, on a view and a state.
+inline std::function<void()> HelpCloseSteps(orbidan::GameView& view, const orbidan::MissionState& state)
+{
+    return [&view, &state] { orbidan::TForm2FormClose(state, view); };
+}
+
+inline std::function<void()> EndCloseSteps(orbidan::GameView& view)
+{
+    return [&view] { orbidan::MissionEndDialogFormClose(view); };
 }
 
 // The main window's side of the dialogs: a recording view and the mission state.

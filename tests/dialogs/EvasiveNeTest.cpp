@@ -13,7 +13,7 @@ protected:
     QPushButton* Right() const { return Button("Button2"); }
     QPushButton* Left() const { return Button("Button3"); }
 
-    TForm2 help{view, state};
+    TForm2 help{HelpCloseSteps(view, state)};
 };
 
 TEST_F(EvasiveNe, ShowsOnTheRightAtTheFirstShowing)

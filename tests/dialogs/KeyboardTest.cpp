@@ -37,7 +37,7 @@ protected:
         ASSERT_TRUE(Button("Button3")->isVisible());
     }
 
-    TForm2 help{view, state};
+    TForm2 help{HelpCloseSteps(view, state)};
 };
 
 TEST_F(HelpKeyboard, FocusStartsOnAno) { EXPECT_EQ(Focused(), "Button1"); }
@@ -107,8 +107,8 @@ class EndKeyboard : public DialogTest, public testing::WithParamInterface<bool> 
 protected:
     void SetUp() override
     {
-        if (GetParam()) dialog = std::make_unique<TForm3>(view);
-        else dialog = std::make_unique<TForm4>(view);
+        if (GetParam()) dialog = std::make_unique<TForm3>(EndCloseSteps(view));
+        else dialog = std::make_unique<TForm4>(EndCloseSteps(view));
         ShowActive(*dialog);
     }
 

@@ -45,7 +45,9 @@ Element Line(const char* name, QRect box, const char* text, int pixels, QColor c
 
 const Layout Help{
     "Help",
-    [](orbidan::GameView& view, const orbidan::MissionState& state) { return std::make_unique<TForm2>(view, state); },
+    [](orbidan::GameView& view, const orbidan::MissionState& state) {
+        return std::make_unique<TForm2>(HelpCloseSteps(view, state));
+    },
     "HELP   -   Dravolin",
     {265, 161},
     {284, 157},
@@ -67,7 +69,7 @@ const Element FailureOk{"Button1", Kind::Button, {160, 216, 75, 25}, "OK", 13, t
 
 const Layout Failure{
     "Failure",
-    [](orbidan::GameView& view, const orbidan::MissionState&) { return std::make_unique<TForm3>(view); },
+    [](orbidan::GameView& view, const orbidan::MissionState&) { return std::make_unique<TForm3>(EndCloseSteps(view)); },
     "MISE NEÚSPĚŠNÁ    ",
     {400, 273},
     {224, 132},
@@ -87,7 +89,7 @@ const Layout Failure{
 
 const Layout Success{
     "Success",
-    [](orbidan::GameView& view, const orbidan::MissionState&) { return std::make_unique<TForm4>(view); },
+    [](orbidan::GameView& view, const orbidan::MissionState&) { return std::make_unique<TForm4>(EndCloseSteps(view)); },
     "MISE ÚSPĚŠNÁ!!!",
     {361, 203},
     {253, 156},
@@ -228,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayout, testing::Values(Help, Failure, S
 TEST(OverLongText, IsCutAtTheRightEdgeOfTheBoxAndOfTheClientArea)
 {
     test::RecordingView view;
-    TForm3 failure(view);
+    TForm3 failure(EndCloseSteps(view));
     const QString tooLong = QString("a postupně ostatní svobodné planety... ").repeated(3);
     for (const char* name : {"Label8", "Label5"}) {
         failure.findChild<QLabel*>(name)->setText(tooLong);
@@ -252,7 +254,7 @@ TEST(HelpPicture, ShowsAtItsOwnSizeInImage1)
 {
     test::RecordingView view;
     const orbidan::MissionState state{};
-    TForm2 help(view, state);
+    TForm2 help(HelpCloseSteps(view, state));
     const QPixmap picture(QStringLiteral(":/help.xpm"));
     ASSERT_EQ(picture.size(), QSize(100, 100));
     const auto* image1 = help.findChild<QLabel*>("Image1");
@@ -266,7 +268,7 @@ TEST(HelpBevels, ShowAsOnePixelHighlightLines)
 {
     test::RecordingView view;
     const orbidan::MissionState state{};
-    TForm2 help(view, state);
+    TForm2 help(HelpCloseSteps(view, state));
     const QImage shown = help.grab().toImage();
     const QColor highlight = help.palette().color(QPalette::Light);
     const QColor face = help.palette().color(QPalette::Window);

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -8,19 +9,37 @@ using Ops = std::vector<std::string>;
 
 class Mission : public GameFixture {};
 
-TEST_F(Mission, CreationResetInTwoHalves)
+// Every field at a value no reset writes, so that a field a half forgets shows.
+constexpr unsigned char Stale = 0x5A;
+
+TEST_F(Mission, CreationResetInTwoHalvesEachResetsItsOwnFields)
 {
+    std::memset(&State, Stale, sizeof State);
+    const MissionState stale = State;
+
     InitMissionStateWall(State);
     for (auto cell : State.Wall) EXPECT_EQ(cell, 1);
-    EXPECT_EQ(State.CaptureDelay, 0);  // the second half has not run yet
+    EXPECT_EQ(State.HitA, 0);
+    EXPECT_EQ(State.HitB, 0);
+    EXPECT_EQ(State.FreeA, 0);
+    EXPECT_EQ(State.FreeB, 0);
+    EXPECT_EQ(State.CaptureDelay, Stale);  // the second half has not run yet
+    EXPECT_EQ(State.Score, stale.Score);
+    EXPECT_EQ(State.LostBricks, Stale);
+    EXPECT_EQ(State.Running, Stale);
+    EXPECT_EQ(State.MissionActive, Stale);
 
     InitMissionStateCounters(State);
     EXPECT_EQ(State.CaptureDelay, 35);
     EXPECT_EQ(State.Score, 0);
+    EXPECT_EQ(State.LostBricks, 0);
     EXPECT_EQ(State.Running, 0);
     EXPECT_EQ(State.MissionActive, 0);
     EXPECT_EQ(State.FreeA, 0);
     EXPECT_EQ(State.FreeB, 0);
+    for (auto kept : {State.ColumnA, State.LevelA, State.ColumnB, State.LevelB, State.CountdownA, State.CountdownB,
+                      State.PlayerPaused})
+        EXPECT_EQ(kept, Stale);
     EXPECT_TRUE(View.Log.empty());
 }
 
@@ -49,6 +68,8 @@ TEST_F(Mission, RestartKeepsSlotsAndTimer2ButResetsTheRest)
     State.ColumnB = 4;
     State.LevelB = 2;
     Image44MouseDown(State, View);
+    View.Pictures[Image45] = {true, RaiderLeft(4), RaiderTop(2)};
+    Image45MouseDown(State, View);
     State.Wall[3] = 0;
     State.LostBricks = 30;
     State.CaptureDelay = 15;
@@ -63,12 +84,14 @@ TEST_F(Mission, RestartKeepsSlotsAndTimer2ButResetsTheRest)
     EXPECT_EQ(State.LevelB, 2);
     EXPECT_EQ(State.CountdownB, 9);
     EXPECT_EQ(State.HitA, 0);
+    EXPECT_EQ(State.HitB, 0);
     EXPECT_EQ(State.Score, 0);
     EXPECT_EQ(State.LostBricks, 0);
     EXPECT_EQ(State.CaptureDelay, 35);
     EXPECT_EQ(State.Running, 1);
     EXPECT_EQ(State.Wall[3], 1);
     EXPECT_FALSE(View.Pictures[Image46].Shown);
+    EXPECT_FALSE(View.Pictures[Image47].Shown);
     EXPECT_TRUE(View.Timer2);  // a running blast timer keeps running
     EXPECT_TRUE(View.Timer1);
 }

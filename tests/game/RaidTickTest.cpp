@@ -360,7 +360,7 @@ TEST_F(RaidTick, FailingTrackChangeEndsTheLosingTick)
     const std::string label1 = View.Label1;
     State.LostBricks = 39;
     State.Score = 5;
-    View.FailSwitchMusic = true;
+    View.FailMusic = true;
     View.Take();
 
     EXPECT_THROW(Tick(), std::runtime_error);

@@ -135,7 +135,7 @@ TEST_F(Shots, FailingTrackChangeInTheVictoryStopsTheEvent)
     Image45MouseDown(State, View);
     State.FreeA = 0;
     State.FreeB = 0;
-    View.FailSwitchMusic = true;
+    View.FailMusic = true;
     View.Take();
 
     EXPECT_THROW(Timer2Timer(State, View), std::runtime_error);

@@ -62,7 +62,8 @@ void CheckLabels(const TForm1& form, const MissionState& state, bool afterTick, 
 
 void CheckFlags(const MissionState& state, Findings& findings)
 {
-    for (std::uint8_t flag : {state.HitA, state.HitB, state.FreeA, state.FreeB, state.Running, state.MissionActive}) {
+    for (std::uint8_t flag :
+         {state.HitA, state.HitB, state.FreeA, state.FreeB, state.Running, state.MissionActive, state.PlayerPaused}) {
         findings.Expect(IsFlag(flag), "every flag holds 0 or 1");
     }
     const std::uint8_t delays[] = {35, 30, 25, 20, 15};
@@ -84,6 +85,8 @@ void CheckPhase(const ui::ProgramWindows& windows, const MissionState& state, Fi
                     "a running mission ticks unless the help dialog holds it");
     findings.Expect(state.MissionActive == 0 || state.Running == 1 || paused,
                     "an active mission that does not run is paused");
+    findings.Expect(paused == (state.PlayerPaused == 1),
+                    "the caption reads \"Pokračovat\" exactly while PlayerPaused is 1");
     findings.Expect(form.Label3->isVisible() == paused,
                     "the pause banner shows exactly while the caption is \"Pokračovat\"");
     const auto* rightNe = windows.Form2.findChild<const QWidget*>(QStringLiteral("Button2"));

@@ -5,7 +5,7 @@
 
 #include "FileBytes.h"
 #include "SoundBytes.h"
-#include "SoundFileNames.h"
+#include "SoundFiles.h"
 
 namespace orbidan::test {
 namespace {

@@ -23,11 +23,13 @@ public:
     std::array<Picture, 48> Pictures{};
     std::string Label1 = "Skóre: 000";
     std::string Label2 = "Cihly: 40";
+    bool Label3 = false;
+    std::string Pause1 = "Pauza";
     bool Timer1 = false;
     bool Timer2 = false;
     int Cursor = orbidan::GunSightCursor;
     std::vector<std::string> Log;
-    bool FailSwitchMusic = false;
+    bool FailMusic = false;  // the track changes throw
 
     RecordingView()
     {
@@ -61,6 +63,21 @@ public:
         (label == orbidan::Label::Label1 ? Label1 : Label2) = caption;
         Log.push_back("caption " + caption);
     }
+    void ShowLabel(orbidan::Label) override
+    {
+        Label3 = true;
+        Log.push_back("show Label3");
+    }
+    void HideLabel(orbidan::Label) override
+    {
+        Label3 = false;
+        Log.push_back("hide Label3");
+    }
+    void SetPause1Caption(const std::string& caption) override
+    {
+        Pause1 = caption;
+        Log.push_back("pause caption " + caption);
+    }
     void EnableTimer(orbidan::Timer timer) override
     {
         TimerFlag(timer) = true;
@@ -78,16 +95,22 @@ public:
     }
     void ShowDialog(orbidan::Dialog dialog) override
     {
-        Log.push_back(dialog == orbidan::Dialog::Form3 ? "show Form3" : "show Form4");
+        static const char* const Names[] = {"show Form2", "show Form3", "show Form4"};
+        Log.push_back(Names[static_cast<int>(dialog)]);
     }
     void PlayEffect(std::string_view file, bool wait) override
     {
         Log.push_back(std::string(wait ? "effect wait " : "effect ") + std::string(file));
     }
+    void StartMusic(std::string_view file) override
+    {
+        Log.push_back("start music " + std::string(file));
+        if (FailMusic) throw std::runtime_error("No MCI device open");
+    }
     void SwitchMusic(std::string_view file) override
     {
         Log.push_back("music " + std::string(file));
-        if (FailSwitchMusic) throw std::runtime_error("No MCI device open");
+        if (FailMusic) throw std::runtime_error("No MCI device open");
     }
     void LoopMusic() override { Log.push_back("loop"); }
 

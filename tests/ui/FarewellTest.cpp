@@ -1,5 +1,6 @@
 // Every way of closing the main window passes the farewell box once and ends
 // the program's event loop with code 0.
+#include <QMessageBox>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -75,9 +76,28 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, FarewellTest, ::testing::ValuesIn(ClosePath
 
 TEST_F(ProgramTest, SecondCloseRequestWhileTheBoxIsUpShowsNoSecondBox)
 {
-    BoxAnswerer answerer([&] { form->close(); });
+    BoxAnswerer answerer([&] {
+        form->close();
+        CloseFromWindowSystem(*form);
+    });
     EXPECT_EQ(CloseInLoop(*form), 0);
     EXPECT_EQ(answerer.Boxes().size(), 1u);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(ProgramTest, EscapeDismissesTheBox)
+{
+    int presses = 0;  // a box that ignored Escape would be pressed again and again
+    QTimer escape;
+    QObject::connect(&escape, &QTimer::timeout, [&presses] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++presses;
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    escape.start(10);
+    EXPECT_EQ(CloseInLoop(*form), 0);
+    EXPECT_EQ(presses, 1);
     EXPECT_FALSE(form->isVisible());
 }
 

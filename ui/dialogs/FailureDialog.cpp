@@ -4,8 +4,8 @@
 
 namespace orbidan::ui {
 
-TForm3::TForm3(GameView& form1, QWidget* parent)
-    : MissionEndDialog(form1, parent), ui_(std::make_unique<Ui::FailureDialog>())
+TForm3::TForm3(std::function<void()> closeSteps, QWidget* parent)
+    : MissionEndDialog(std::move(closeSteps), parent), ui_(std::make_unique<Ui::FailureDialog>())
 {
     ui_->setupUi(this);
     Settle(QPoint(224, 132));

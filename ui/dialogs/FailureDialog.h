@@ -13,7 +13,7 @@ namespace orbidan::ui {
 // The mission-failed dialog, Form3: the story of the lost war and a red call to the soldier.
 class TForm3 : public MissionEndDialog {
 public:
-    explicit TForm3(GameView& form1, QWidget* parent = nullptr);
+    explicit TForm3(std::function<void()> closeSteps, QWidget* parent = nullptr);
     ~TForm3() override;
 
 private:

@@ -16,7 +16,8 @@ constexpr Qt::WindowFlags FrameFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt
 
 }  // namespace
 
-FixedDialog::FixedDialog(QWidget* parent) : QWidget(parent, FrameFlags)
+FixedDialog::FixedDialog(std::function<void()> closeSteps, QWidget* parent)
+    : QWidget(parent, FrameFlags), closeSteps_(std::move(closeSteps))
 {
     // The program ends with its main window, whatever dialog is still open.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -36,6 +37,8 @@ void FixedDialog::CloseByPlayer()
 {
     if (RunHandler([this] { FormClose(); })) hide();
 }
+
+void FixedDialog::FormClose() { closeSteps_(); }
 
 void FixedDialog::closeEvent(QCloseEvent* event)
 {

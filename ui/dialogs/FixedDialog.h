@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 
 namespace orbidan::ui {
 
@@ -10,25 +11,29 @@ namespace orbidan::ui {
 // without a modal loop and only hidden when closed.
 //
 // The player's closes (a button of the dialog, the close box, the system menu,
-// Alt+F4) take one path: the close steps of FormClose inside the error
-// boundary, then hiding; a failing step keeps the dialog open. A close from
-// code, which only the program's end sends, hides without the close steps.
+// Alt+F4) take one path: the close steps, the game's, run by FormClose inside
+// the error boundary, then hiding; a failing step keeps the dialog open. A
+// close from code, which only the program's end sends, hides without the
+// close steps.
 class FixedDialog : public QWidget {
 public:
     // Shows the dialog, or brings the open one to the front, with the keyboard focus.
     void Show();
 
 protected:
-    explicit FixedDialog(QWidget* parent);
+    FixedDialog(std::function<void()> closeSteps, QWidget* parent);
 
     // Once the layout is built: fixes the client size and places the window's
     // outer top-left corner on the screen.
     void Settle(QPoint outerTopLeft);
 
     void CloseByPlayer();
-    virtual void FormClose() = 0;
+    void FormClose();
 
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::function<void()> closeSteps_;
 };
 
 }  // namespace orbidan::ui

@@ -7,8 +7,8 @@
 
 namespace orbidan::ui {
 
-TForm2::TForm2(GameView& form1, const MissionState& state, QWidget* parent)
-    : FixedDialog(parent), ui_(std::make_unique<Ui::HelpDialog>()), form1_(form1), state_(state)
+TForm2::TForm2(std::function<void()> closeSteps, QWidget* parent)
+    : FixedDialog(std::move(closeSteps), parent), ui_(std::make_unique<Ui::HelpDialog>())
 {
     UseAssets();  // the picture
     ui_->setupUi(this);
@@ -40,16 +40,6 @@ void TForm2::Button3MouseMove()
 {
     ui_->Button3->hide();
     ui_->Button2->show();
-}
-
-// The help command stopped the tick without touching Running, so the tick
-// comes back only for a mission that runs and is not paused.
-void TForm2::FormClose()
-{
-    form1_.PlayEffect("bomb.wav", true);
-    form1_.SelectCursor(GunSightCursor);
-    form1_.SwitchMusic("symphony.mid");
-    if (state_.Running == 1) form1_.EnableTimer(Timer::Timer1);
 }
 
 TForm2::~TForm2() = default;

@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "FixedDialog.h"
-#include "GameView.h"
-#include "MissionState.h"
 
 namespace Ui {
 class HelpDialog;
@@ -14,14 +12,14 @@ namespace orbidan::ui {
 
 // The help dialog, Form2: the enemy, two orders, the question "Už je ti to
 // jasný?" with an "Ano" that closes and an evasive "Ne" that cannot be caught.
+// Its close steps are the game's, given by the program.
 class TForm2 : public FixedDialog {
 public:
-    TForm2(GameView& form1, const MissionState& state, QWidget* parent = nullptr);
+    explicit TForm2(std::function<void()> closeSteps, QWidget* parent = nullptr);
     ~TForm2() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void FormClose() override;
 
 private:
     void Button1Click();
@@ -29,8 +27,6 @@ private:
     void Button3MouseMove();
 
     std::unique_ptr<Ui::HelpDialog> ui_;
-    GameView& form1_;
-    const MissionState& state_;
 };
 
 }  // namespace orbidan::ui

@@ -2,14 +2,11 @@
 
 namespace orbidan::ui {
 
-MissionEndDialog::MissionEndDialog(GameView& form1, QWidget* parent) : FixedDialog(parent), form1_(form1) {}
+MissionEndDialog::MissionEndDialog(std::function<void()> closeSteps, QWidget* parent)
+    : FixedDialog(std::move(closeSteps), parent)
+{
+}
 
 void MissionEndDialog::Button1Click() { CloseByPlayer(); }
-
-void MissionEndDialog::FormClose()
-{
-    form1_.SelectCursor(GunSightCursor);
-    form1_.SwitchMusic("symphony.mid");
-}
 
 }  // namespace orbidan::ui

@@ -4,8 +4,8 @@
 
 namespace orbidan::ui {
 
-TForm4::TForm4(GameView& form1, QWidget* parent)
-    : MissionEndDialog(form1, parent), ui_(std::make_unique<Ui::SuccessDialog>())
+TForm4::TForm4(std::function<void()> closeSteps, QWidget* parent)
+    : MissionEndDialog(std::move(closeSteps), parent), ui_(std::make_unique<Ui::SuccessDialog>())
 {
     ui_->setupUi(this);
     Settle(QPoint(253, 156));

@@ -13,7 +13,7 @@ namespace orbidan::ui {
 // The mission-successful dialog, Form4: the story of the won war.
 class TForm4 : public MissionEndDialog {
 public:
-    explicit TForm4(GameView& form1, QWidget* parent = nullptr);
+    explicit TForm4(std::function<void()> closeSteps, QWidget* parent = nullptr);
     ~TForm4() override;
 
 private:
