@@ -60,11 +60,15 @@ check_lintian() {
 # sees in the program's mark alone: the linker marks a program only when every
 # object in it is marked, and the C runtime's start files of Debian's glibc
 # are not, for any program. That the code is built for it shows in its
-# endbr64 instructions.
+# endbr64 instructions. Debian 13's hardening-check asks any program for
+# arm64's branch protection as well, which only an arm64 program can have.
 check_hardening() {
-  local program=$scratch/orbidan targets
+  local program=$scratch/orbidan targets skipped=(--nocfprotection)
   dpkg-deb --fsys-tarfile "$output/first.deb" | tar -xO "$program_path" >"$program"
-  hardening-check --nocfprotection "$program" || fail "hardening-check finds protections missing"
+  if [ "$(dpkg --print-architecture)" != arm64 ] && hardening-check --help | grep -q -- --nobranchprotection; then
+    skipped+=(--nobranchprotection)
+  fi
+  hardening-check "${skipped[@]}" "$program" || fail "hardening-check finds protections missing"
   targets=$(objdump -d "$program" | grep -c endbr64)
   echo " Branch targets marked for control-flow protection: $targets"
   [ "$targets" -ge $least_branch_targets ] ||
