@@ -26,6 +26,8 @@ report() {
     echo "$target: ${runs:-?} executions in $seconds s (${rate:-?}/s), ${coverage:-no coverage reported}"
 }
 
+# Leaks inside system libraries are suppressed by the one list of the sanitizer
+# build's tests, tests/sanitizer/lsan.supp.
 # Seeds: the game's own files of the kind, the tiny variants beside them and
 # every earlier finding. Paths are absolute: the end-to-end targets work in a
 # scratch folder.
@@ -41,7 +43,7 @@ run() {
     cp "$root"/assets/sounds/$pattern "$root"/fuzz/seeds/$kind/* "$seeds"/
     find "$root/fuzz/regressions/$kind" -type f -exec cp {} "$seeds"/ \;
     echo "== $target, $seconds s"
-    ASAN_OPTIONS=$asan "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=3072 \
+    ASAN_OPTIONS=$asan LSAN_OPTIONS=suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0 "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=3072 \
         -print_final_stats=1 -artifact_prefix="$build/findings/$target-" "$@" "$corpus" "$seeds" >"$log" 2>&1 ||
         status=$?
     report "$target" "$log"
