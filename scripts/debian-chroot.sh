@@ -143,11 +143,35 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 run=/root/runs/$(date -u +%Y%m%dT%H%M%S)-${commit:0:12}
 clone "$run"
+
+# Runs a command in the run's folder inside the chroot, with a clean environment.
+inside() {
+    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" \
+        /bin/bash -c "cd '$run' && $script"
+}
+
 say "make test on Debian $suite, commit ${commit:0:12}, in $root$run"
 status=0
-chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    /bin/bash -c "cd '$run' && make test" || status=$?
+script="make test" inside || status=$?
+
+# The package that this machine's own `make test` built (InstallTest.Reproducible),
+# installed with apt-get and played there; the desktop test fails when it is skipped.
+package=$repo/build/debug/tests/install/output/Reproducible/first.deb
+if [ "$status" -eq 0 ] && [ -f "$package" ]; then
+    say "the package built on this machine, installed and played on Debian $suite"
+    cp "$package" "$root$run/orbidan-built-here.deb"
+    log=$root$run/installed-package.log
+    script="cd tests/desktop && python3 -m unittest -v test_installed_package" inside \
+        ORBIDAN_PACKAGE="$run/orbidan-built-here.deb" ORBIDAN_DESKTOP_OUTPUT="$run/installed-package" \
+        PYTHONDONTWRITEBYTECODE=1 >"$log" 2>&1 || status=$?
+    cat "$log"
+    if [ "$status" -eq 0 ] && grep -q "skipped" "$log"; then
+        say "the installed package's test was skipped"
+        status=1
+    fi
+fi
+
 if [ "$status" -eq 0 ]; then
     rm -rf --one-file-system "${root:?}$run"
     say "passed"
