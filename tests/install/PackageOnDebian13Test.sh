@@ -20,11 +20,13 @@ grep -qx 'VERSION_CODENAME=trixie' "$root/etc/os-release" 2>/dev/null ||
   skip "the Debian 13 chroot in $root is not mounted (scripts/debian-chroot.sh mounts it)"
 [ -f "$package" ] || { echo "FAIL: no package from InstallTest.Reproducible in $package"; exit 1; }
 
-# The package and the desktop suite in a folder of this run's own inside.
+# The package, the desktop suite and its X server in a folder of this run's own inside.
 inside=$(mktemp -d "$root/tmp/orbidan-package.XXXXXX")
 trap 'rm -rf "$inside"; cleanup' EXIT
 cp "$package" "$inside/orbidan.deb"
 cp -r "$desktop_tests" "$inside/desktop"
+mkdir "$inside/support"
+cp "$desktop_tests/../support/XServer.sh" "$inside/support/"  # the desktop suite's X server
 folder=/${inside#"$root"/}
 
 rm -rf "$output"
