@@ -63,9 +63,11 @@ check_lintian() {
 # endbr64 instructions. Debian 13's hardening-check asks any program for
 # arm64's branch protection as well, which only an arm64 program can have.
 check_hardening() {
-  local program=$scratch/orbidan targets skipped=(--nocfprotection)
+  local program=$scratch/orbidan targets skipped=(--nocfprotection) options
   dpkg-deb --fsys-tarfile "$output/first.deb" | tar -xO "$program_path" >"$program"
-  if [ "$(dpkg --print-architecture)" != arm64 ] && hardening-check --help | grep -q -- --nobranchprotection; then
+  # Read whole: grep -q would end the pipe early, and --help's own exit status varies.
+  options=$(hardening-check --help 2>&1 || true)
+  if [ "$(dpkg --print-architecture)" != arm64 ] && [[ $options == *--nobranchprotection* ]]; then
     skipped+=(--nobranchprotection)
   fi
   hardening-check "${skipped[@]}" "$program" || fail "hardening-check finds protections missing"
