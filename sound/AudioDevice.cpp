@@ -15,9 +15,6 @@
 namespace orbidan::sound {
 namespace {
 
-// SDL's output that plays to nobody, at the pace of a real one.
-constexpr const char* SilentDriver = "dummy";
-
 int openCount = 0;
 bool silenceReported = false;
 

@@ -4,6 +4,10 @@
 
 namespace orbidan::sound {
 
+// SDL's output that plays to nobody, at the pace of a real one: the fallback
+// when no sound device opens, and the choice of programs nobody listens to.
+inline constexpr const char* SilentDriver = "dummy";
+
 // SDL's audio subsystem with the mixer open on its default device, set up for
 // the game. Each open starts SDL's audio afresh, so that a driver that keeps one
 // connection to its sound server (PulseAudio since SDL 2.30) connects anew. The

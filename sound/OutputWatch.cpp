@@ -25,7 +25,6 @@ using namespace std::chrono_literals;
 constexpr auto LookInterval = 250ms;  // between two looks at the audio clock
 constexpr auto RetryInterval = 1s;
 constexpr auto StallAllowed = 2s;  // the audio clock standing still this long is a loss
-constexpr const char* FallbackDriver = "dummy";
 // A sound server that starts after the game is reached through these. Other
 // drivers, such as ALSA's, would complain on standard error at every try.
 constexpr const char* ServerDrivers = "pulseaudio,pipewire";
@@ -174,10 +173,10 @@ struct Watcher {
         TakeUpRemovals();
         const bool driverChosen = SDL_getenv("SDL_AUDIODRIVER") != nullptr;
         const bool real =
-            OpenedAndKept(driverChosen ? nullptr : ServerDrivers) && MixerOutput::Driver() != FallbackDriver;
+            OpenedAndKept(driverChosen ? nullptr : ServerDrivers) && MixerOutput::Driver() != SilentDriver;
         if (!real) {
             MixerOutput::Close();
-            MixerOutput::Open(FallbackDriver);
+            MixerOutput::Open(SilentDriver);
         }
         ResumeTracks();
         SetMixerAway(false);
