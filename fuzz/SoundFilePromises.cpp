@@ -62,6 +62,49 @@ Wide SmpteMilliseconds(const MidiFile& file)
     return Divided(Wide(file.EndTick) * 1000, ticksPerFrame * framesPerSecond);
 }
 
+// What sound servers give the mixer.
+constexpr int OutputRates[] = {44100, 48000};
+
+// The bytes SDL_mixer's effect loader ends with: SDL's wave decoder, then its
+// conversion to the mixer's 16-bit stereo at the rate, of the decoded length
+// masked as it masks it.
+std::optional<Uint32> MixerLength(const SDL_AudioSpec& spec, const Uint8* samples, Uint32 length, int rate)
+{
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, rate) < 0) {
+        return std::nullopt;
+    }
+    const Uint32 sampleSize = (spec.format & 0xFFu) / 8u * spec.channels;
+    cvt.len = static_cast<int>(length & ~(sampleSize - 1));
+    std::vector<Uint8> buffer(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult));
+    std::copy_n(samples, cvt.len, buffer.begin());
+    cvt.buf = buffer.data();
+    if (SDL_ConvertAudio(&cvt) < 0) {
+        return std::nullopt;
+    }
+    return static_cast<Uint32>(cvt.len_cvt);
+}
+
+std::optional<std::string> BrokenDecoding(std::span<const std::uint8_t> bytes, int rate)
+{
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) {
+        return std::string("accepted a wave file that SDL refuses: ") + SDL_GetError();
+    }
+    const std::optional<Uint32> converted = MixerLength(spec, samples, length, rate);
+    SDL_FreeWAV(samples);
+    if (!converted) {
+        return "accepted a wave file that SDL cannot convert to " + std::to_string(rate) + " Hz: " + SDL_GetError();
+    }
+    if (*converted < 4) {
+        return "accepted a wave file that makes no whole frame at " + std::to_string(rate) + " Hz";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> BrokenTrackPromise(std::span<const std::uint8_t> bytes)
@@ -86,19 +129,14 @@ std::optional<std::string> BrokenTrackPromise(std::span<const std::uint8_t> byte
 
 std::optional<std::string> BrokenWavePromise(std::span<const std::uint8_t> bytes)
 {
-    if (!sound::IsPlayableWaveFile(bytes)) {
-        return std::nullopt;
-    }
-    SDL_AudioSpec spec;
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) {
-        return std::string("accepted a wave file that SDL refuses: ") + SDL_GetError();
-    }
-    SDL_FreeWAV(samples);
-    if (length == 0) {
-        return "accepted a wave file without samples";
+    for (const int rate : OutputRates) {
+        if (!sound::IsPlayableWaveFile(bytes, rate)) {
+            continue;
+        }
+        std::optional<std::string> broken = BrokenDecoding(bytes, rate);
+        if (broken) {
+            return broken;
+        }
     }
     return std::nullopt;
 }

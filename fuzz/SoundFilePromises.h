@@ -15,8 +15,9 @@ namespace orbidan::fuzz {
 // it refuses has a reason.
 std::optional<std::string> BrokenTrackPromise(std::span<const std::uint8_t> bytes);
 
-// A wave file that the effect check accepts is decoded by SDL's wave decoder
-// too, to at least one frame of samples.
+// A wave file that the effect check accepts for an output rate is decoded by
+// SDL's wave decoder too, and converted as the mixer converts it to at least
+// one frame at that rate.
 std::optional<std::string> BrokenWavePromise(std::span<const std::uint8_t> bytes);
 
 // For the fuzz targets: a broken promise is a finding.

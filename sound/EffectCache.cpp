@@ -48,12 +48,20 @@ std::optional<FileStamp> StampOf(const std::string& onDisk)
     return FileStamp{modified, size};
 }
 
+// 0 while the mixer is closed.
+int MixerRate()
+{
+    int rate = 0;
+    Mix_QuerySpec(&rate, nullptr, nullptr);
+    return rate;
+}
+
 // SDL_mixer decodes whatever it recognises, whole MIDI tracks included, and
 // allocates what a wave file's chunk sizes claim. Effects are wave files, so
 // anything but a wave file it can play is refused before it reaches the decoder.
 Mix_Chunk* Decode(const std::vector<std::uint8_t>& bytes)
 {
-    if (!IsPlayableWaveFile(bytes)) {
+    if (!IsPlayableWaveFile(bytes, MixerRate())) {
         return nullptr;
     }
     SDL_RWops* data = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

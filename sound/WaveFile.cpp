@@ -56,7 +56,25 @@ std::optional<std::uint16_t> Encoding(Bytes format)
     return LittleEndian16(guid, 0);
 }
 
-bool IsPlayableFormat(Bytes format, std::uint32_t dataLength)
+// The frames the mixer converts. SDL's decoder widens 24-bit samples to 32
+// bits; SDL_mixer then masks the length with ~(frame size - 1), which keeps
+// whole frames for 1, 2, 4 and 8 channels and may keep less than one frame of
+// the others.
+std::uint64_t ConvertedFrames(std::uint32_t frames, std::uint32_t channels, std::uint32_t bits)
+{
+    const std::uint64_t frameBytes = std::uint64_t{channels} * (bits == 24 ? 4 : bits / 8);
+    const std::uint64_t kept = (frames * frameBytes) & ~(frameBytes - 1);
+    return kept / frameBytes;
+}
+
+// The converter makes floor(frames x outputRate / rate) frames; SDL_mixer 2.8
+// frees an empty result twice.
+bool MakesAFrame(std::uint64_t frames, std::uint32_t rate, int outputRate)
+{
+    return outputRate > 0 && frames * static_cast<std::uint64_t>(outputRate) >= rate;
+}
+
+bool IsPlayableFormat(Bytes format, std::uint32_t dataLength, int outputRate)
 {
     if (format.size() < PlainFormatSize) {
         return false;
@@ -69,7 +87,8 @@ bool IsPlayableFormat(Bytes format, std::uint32_t dataLength)
     const bool knownSamples = (encoding == PcmTag && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) ||
                               (encoding == FloatTag && bits == 32);
     return knownSamples && channels >= 1 && channels <= MaxChannels && rate >= MinSampleRate && rate <= MaxSampleRate &&
-           blockAlign * 8 == channels * bits && dataLength >= blockAlign;
+           blockAlign * 8 == channels * bits &&
+           MakesAFrame(ConvertedFrames(dataLength / blockAlign, channels, bits), rate, outputRate);
 }
 
 void PutText(std::vector<std::uint8_t>& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
@@ -109,7 +128,7 @@ std::vector<std::uint8_t> MakeWaveFile(std::span<const std::int16_t> samples, in
 
 // The decoder takes the first format chunk and the first data chunk after it,
 // and looks no further; chunks run inside the length the RIFF header gives.
-bool IsPlayableWaveFile(Bytes bytes)
+bool IsPlayableWaveFile(Bytes bytes, int outputRate)
 {
     if (bytes.size() < RiffHeader || !HasId(bytes, 0, "RIFF") || !HasId(bytes, 8, "WAVE")) {
         return false;
@@ -130,7 +149,7 @@ bool IsPlayableWaveFile(Bytes bytes)
             return false;
         }
         if (HasId(riff, at, "data")) {
-            return format && IsPlayableFormat(*format, length);
+            return format && IsPlayableFormat(*format, length, outputRate);
         }
         if (HasId(riff, at, "fmt ") && !format) {
             format = riff.subspan(at + ChunkHeader, length);

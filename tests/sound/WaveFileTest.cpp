@@ -1,9 +1,13 @@
 #include "WaveFile.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+
+#include "AudioDevice.h"
 
 #include "SoundBytes.h"
 
@@ -99,22 +103,28 @@ Bytes WithRiffLength(Bytes file, std::uint32_t length)
 
 const Bytes SomeSamples(64, 0x10);
 
-bool SdlDecodes(const Bytes& file)
+constexpr int MixerRate = 44100;
+
+// SDL_mixer's own effect loader, on a silent output at the rate: the bytes of
+// 16-bit stereo it makes of the file.
+std::optional<Uint32> MixerBytes(const Bytes& file, int rate)
 {
-    SDL_AudioSpec spec;
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &samples, &length) ==
-        nullptr) {
-        return false;
+    PreferSilentOutput();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 2, 512, nullptr, 0) != 0) {
+        return std::nullopt;
     }
-    SDL_FreeWAV(samples);
-    return length > 0;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+    const std::optional<Uint32> length = chunk == nullptr ? std::nullopt : std::optional(chunk->alen);
+    Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return length;
 }
 
 struct Case {
     const char* Name;
     Bytes Content;
+    int OutputRate = MixerRate;
 };
 
 TEST(WaveFileTest, AcceptsWhatTheDecoderPlays)
@@ -123,6 +133,10 @@ TEST(WaveFileTest, AcceptsWhatTheDecoderPlays)
         {"the game's own kind", test::ToneWave(0.01)},
         {"8-bit stereo", Riff({FormatChunk({1, 2, 22050, 8, 2}), Chunk("data", SomeSamples)})},
         {"exactly one frame", Riff({FormatChunk({1, 2, 8000, 16, 4}), Chunk("data", {1, 2, 3, 4})})},
+        {"one frame at the output's own rate", Riff({FormatChunk({1, 2, 48000, 16, 4}), Chunk("data", {1, 2, 3, 4})}),
+         48000},
+        {"two frames that resample to one", Riff({FormatChunk({1, 2, 48000, 16, 4}), Chunk("data", Bytes(8, 1))})},
+        {"two frames of three channels", Riff({FormatChunk({1, 3, 8000, 16, 6}), Chunk("data", Bytes(12, 1))})},
         {"24-bit mono", Riff({FormatChunk({1, 1, 48000, 24, 3}), Chunk("data", Bytes(63, 1))})},
         {"32-bit float, 8 channels", Riff({FormatChunk({3, 8, 44100, 32, 32}), Chunk("data", SomeSamples)})},
         {"extensible 24-bit PCM", Riff({ExtensibleFormatChunk(1, 2, 24), Chunk("data", Bytes(60, 1))})},
@@ -133,8 +147,8 @@ TEST(WaveFileTest, AcceptsWhatTheDecoderPlays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_TRUE(IsPlayableWaveFile(c.Content));
-        EXPECT_TRUE(SdlDecodes(c.Content)) << SDL_GetError();
+        EXPECT_TRUE(IsPlayableWaveFile(c.Content, c.OutputRate));
+        EXPECT_GE(MixerBytes(c.Content, c.OutputRate).value_or(0), 4u) << SDL_GetError();
     }
 }
 
@@ -150,6 +164,11 @@ TEST(WaveFileTest, RefusesWhatItCannotVouchFor)
         {"no samples", Riff({fmt})},
         {"an empty data chunk", Riff({fmt, Chunk("data", {})})},
         {"less than one frame", Riff({FormatChunk({1, 2, 8000, 16, 4}), Chunk("data", {1, 2})})},
+        {"one frame that resamples to none", Riff({FormatChunk({1, 2, 48000, 16, 4}), Chunk("data", {1, 2, 3, 4})})},
+        {"one frame at a closed mixer's rate", Riff({FormatChunk({1, 2, 8000, 16, 4}), Chunk("data", {1, 2, 3, 4})}),
+         0},
+        {"one frame of three channels, cut short by the mixer",
+         Riff({FormatChunk({1, 3, 8000, 16, 6}), Chunk("data", Bytes(6, 1))})},
         {"a short format chunk", Riff({Chunk("fmt ", Bytes(14, 1)), data})},
         {"MS ADPCM", Riff({FormatChunk({2, 1, 8000, 4, 256}), data})},
         {"12-bit PCM", Riff({FormatChunk({1, 1, 8000, 12, 2}), data})},
@@ -168,9 +187,9 @@ TEST(WaveFileTest, RefusesWhatItCannotVouchFor)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_FALSE(IsPlayableWaveFile(c.Content));
+        EXPECT_FALSE(IsPlayableWaveFile(c.Content, c.OutputRate));
     }
-    EXPECT_TRUE(IsPlayableWaveFile(Riff({fmt, Join(std::vector<Bytes>(998, Chunk("pad ", {}))), data})));
+    EXPECT_TRUE(IsPlayableWaveFile(Riff({fmt, Join(std::vector<Bytes>(998, Chunk("pad ", {}))), data}), MixerRate));
 }
 
 }  // namespace
