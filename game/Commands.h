@@ -9,7 +9,8 @@
 namespace orbidan {
 
 // The player's commands on the main window and the dialogs' close steps.
-// A command plays its waited-for effect before it changes anything.
+// Those with an effect wait for it to end: help shows the arrow and stops the
+// tick first, the others play theirs before they change anything.
 
 // The main window is built and its gun sight registered: the gun sight, the
 // first half of the reset, the main track, then the second half, which a
