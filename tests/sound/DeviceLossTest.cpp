@@ -60,18 +60,23 @@ private:
 // device, one that returns at once shows none.
 class DeviceLossTest : public ::testing::Test {
 protected:
-    DeviceLossTest()
+    void SetUp() override
     {
+        if (*ORBIDAN_SOUND_SERVER_SKIP) {
+            GTEST_SKIP() << "skipped: " << ORBIDAN_SOUND_SERVER_SKIP;
+        }
+        server_.emplace(Output("server"));
         test::WriteFile("gas.wav", test::ToneWave(1.0, 0.0));
         test::WriteFile("symphony.mid", test::RepeatedNotesMidi(120'000));
         test::WriteFile("t2.mid", test::RepeatedNotesMidi(1'500));
         device_.emplace();
         testing::internal::CaptureStderr();
+        capturing_ = true;
     }
 
-    ~DeviceLossTest() override
+    void TearDown() override
     {
-        if (!said_) {
+        if (capturing_) {
             Said();
         }
     }
@@ -89,7 +94,7 @@ protected:
 
     void StopServerUntilNoticed()
     {
-        server_.Stop();
+        server_->Stop();
         ASSERT_TRUE(WaitUntil([] { return WaitedEffectSeconds() < AtOnce; }, NoticeAllowed))
             << "waited effects still last their length after the sound server stopped";
     }
@@ -104,15 +109,15 @@ protected:
     std::string Said()
     {
         device_.reset();
-        said_ = true;
+        capturing_ = false;
         return testing::internal::GetCapturedStderr();
     }
 
-    test::PulseServer server_{Output("server")};
+    std::optional<test::PulseServer> server_;
     test::ScratchDirectory directory_;
     std::optional<AudioDevice> device_;
     MediaPlayer player_;
-    bool said_ = false;
+    bool capturing_ = false;  // standard error, until Said()
 };
 
 TEST_F(DeviceLossTest, PlayingTrackIsHeardAgainSoonAfterTheServerIsBack)
@@ -132,7 +137,7 @@ TEST_F(DeviceLossTest, PlayingTrackIsHeardAgainSoonAfterTheServerIsBack)
     SwitchMusic(player_, "symphony.mid");
     EXPECT_EQ(player_.Mode(), MPModes::Playing);
 
-    server_.Start();
+    server_->Start();
     const auto serverBack = Clock::now();
     const test::SinkRecording after(Output("after"));
     double longestCall = 0;  // what a call of the interface thread waited while the mixer was reopened
@@ -172,7 +177,7 @@ TEST_P(SilentTrackTest, StaysSilentAfterTheReturnUntilPlayed)
     }
 
     StopServerUntilNoticed();
-    server_.Start();
+    server_->Start();
     ASSERT_TRUE(WaitUntil([] { return WaitedEffectSeconds() >= 0.9; }, NoticeAllowed))
         << "waited effects do not last their length again after the server's return";
 
@@ -193,7 +198,7 @@ TEST_F(DeviceLossTest, WaitedEffectEndsWhenTheDeviceIsLost)
     test::WriteFile("poison.wav", test::ToneWave(6.0, 0.0));
     std::thread stopping([this] {
         std::this_thread::sleep_for(500ms);
-        server_.Stop();
+        server_->Stop();
     });
     const double waited = SecondsOf([] { PlayEffect("poison.wav", true); });
     stopping.join();
@@ -203,12 +208,12 @@ TEST_F(DeviceLossTest, WaitedEffectEndsWhenTheDeviceIsLost)
 TEST_F(DeviceLossTest, HungServerThatGoesOnBringsTheSoundBackWithoutHoldingTheGame)
 {
     StartMusic(player_, "symphony.mid");
-    server_.Hang();
+    server_->Hang();
     LongestCall longest;
     ASSERT_TRUE(WaitUntil([] { return WaitedEffectSeconds() < AtOnce; }, NoticeAllowed,
                           [&] { longest.Time([this] { LoopMusic(player_); }); }))
         << "the hung server is not taken for a lost device";
-    server_.GoOn();
+    server_->GoOn();
     const test::SinkRecording after(Output("after"));
     EXPECT_TRUE(WaitUntil([&] { return after.FirstHeard(Audible).has_value(); }, SoundBackAllowed,
                           [&] { longest.Time([this] { player_.Play(); }); }))
@@ -298,7 +303,7 @@ TEST_P(InjectedFaultTest, CostsOneReopenAndTheTrackIsHeard)
     StopServerUntilNoticed();
     test::ArmOpenFault(fault.Fault);
     const int openedBefore = test::OutputsOpened();
-    server_.Start();
+    server_->Start();
     ASSERT_TRUE(WaitUntil(test::OpenFaultStruck, NoticeAllowed)) << "no attempt to reopen the mixer";
     EXPECT_NO_THROW(Meanwhile(fault.Then));
 
