@@ -168,7 +168,13 @@ class Session:
 
     def start_compositor(self, socket):
         """Weston inside the X server, so that screenshots and xdotool reach it;
-        with its debug interface, through which the test lists its windows."""
+        with its debug interface, through which the test lists its windows.
+        Weston's X11 output takes its pointer's place from the X pointer's
+        entry into the output's window and then follows the moves only; so the
+        X pointer waits outside that window, and the first move into it gives
+        Weston its true place."""
+        width, height = (int(n) for n in SCREEN_SIZE.split("x")[:2])
+        subprocess.run(["xdotool", "mousemove", str(width - 1), str(height - 1)], env=self.env, check=True)
         compositor = self.start("weston", ["weston", "--backend=x11-backend.so", "--use-pixman", "--no-config",
                                            "--debug", f"--socket={socket}", "--width=800", "--height=600",
                                            "--idle-time=0"])

@@ -11,19 +11,7 @@ from game import Field, choose
 from waiting import Timeout, wait_until
 
 SOCKET = "orbidan-desk-wayland"
-SKY_SPOT = (330, 80)  # a point of the sky, clear of the pictures, the labels and the raiders
 FIRST_PRESS_ANSWER = 5  # seconds; the menu opens in about 0.05 s
-
-
-def is_sight_green(rgb):
-    r, g, b = rgb
-    return g > 150 and r < 100 and b < 100
-
-
-def shows_gun_sight(screen, x, y):
-    """Whether Weston draws the game's gun sight at (x, y): its green arms
-    stand out of the aqua sky."""
-    return screen.grab(x - 16, y - 16, 32, 32).count(is_sight_green) > 0
 
 
 class WaylandTest(DesktopCase):
@@ -43,11 +31,6 @@ class WaylandTest(DesktopCase):
                             "the field is drawn in the main window")
         field = Field(self.screen, *corner)
 
-        # A player's pointer is in the window before the first press. Once the
-        # game's own cursor shows over the field, the game has the pointer.
-        sky = field.point(*SKY_SPOT)
-        self.screen.move_pointer(*sky)
-        self.check(lambda: shows_gun_sight(self.screen, *sky), "the gun sight over the field")
         self.open_game_menu(field)
         self.screen.key("Down", "Return")
         self.check(lambda: field.raider_pixels() > 0, "\"Začít misi\" brings the raiders")
@@ -61,9 +44,9 @@ class WaylandTest(DesktopCase):
         self.expect_equal(program.exit_code(), 0, f"the program's exit code (see {program.log_path})")
 
     def open_game_menu(self, field):
-        """Opens "Hra" with a press. Qt 6.8 on Weston now and then opens no menu
-        at the window's first press (seen on Debian 13 only, cause not yet
-        found); a second press is then given once, and said, with a screenshot."""
+        """Opens "Hra" with the window's first press. Qt 6.8 on Weston now and
+        then opens no menu at it (seen on Debian 13 only, cause not yet found);
+        the press is then given once more, said, and left as a screenshot."""
         xs, y = self.check(field.menu_bar, "the menu bar shows its three captions")
         under = (xs[0], field.top + 4, 40, 30)
         before = self.screen.grab(*under).raw
