@@ -13,7 +13,8 @@ build=$(realpath "${1:-build/bench}")
 pairs=${2:-5}
 play=$build/play
 tools=$build/bench
-x_server=$(realpath "$(dirname "$0")/../tests/support/XServer.sh")
+# shellcheck source=bench/display.sh
+source "$(dirname "$0")/display.sh"
 
 game_title='ORBIDAN v1.1    '
 baseline_title='ORBIDAN baseline'
@@ -43,22 +44,6 @@ check_build() {
               "$tools/orbidan_probe" "$tools/orbidan_micro"; do
     [ -e "$file" ] || fail "$file is missing: build with the bench preset first"
   done
-}
-
-# The tests' X server (tests/support/XServer.sh) with a black root window, so
-# that a window not yet painted looks black to xwatch.
-start_display() {
-  "$x_server" 1024x768x24 -br >"$work/display" 2>>"$log" &
-  xvfb_pid=$!
-  local tries=0
-  until [ -s "$work/display" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -le 100 ] || fail "Xvfb did not start"
-    sleep 0.1
-  done
-  export DISPLAY=":$(cat "$work/display")"
-  export XDG_RUNTIME_DIR=$work/runtime
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
 # Cumulative CPU time of a process and all its threads, in clock ticks.
@@ -101,7 +86,7 @@ run_once() {
   rm -f "$report"
   launched=$("$tools/xwatch" launch "$title" -- /usr/bin/time -v -o "$report" "$program" \
              2>>"$log") || fail "$program did not open its window (see $log)"
-  read -r program_pid start_ms start_cpu <<<"$launched"
+  read -r program_pid start_ms start_cpu _ <<<"$launched"
   choose_start_mission "$title"
   if [ "$expect_motion" = yes ]; then
     "$tools/xwatch" moves "$title" 10 || fail "the mission did not start in $program"

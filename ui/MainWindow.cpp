@@ -7,6 +7,7 @@
 #include "Commands.h"
 #include "CursorTable.h"
 #include "ErrorBoundary.h"
+#include "StartupLog.h"
 #include "WindowPlacement.h"
 
 namespace orbidan::ui {
@@ -27,11 +28,16 @@ TForm1::TForm1() : Timer1(Timer1Period, [this] { Timer1Timer(); }), Timer2(Timer
     Timer2.setObjectName(QStringLiteral("Timer2"));
     UseAssets();
     BuildFrame();
+    MarkStartup("frame");
     BuildField();
+    MarkStartup("pictures and labels");
     BuildMenu();
     FixInPlace(*this, {WindowLeft, WindowTop});
+    MarkStartup("menu bar");
     if (MediaPlayer1.AutoOpen) MediaPlayer1.Open();
+    MarkStartup("main track: SoundFont and synthesizer");
     RunHandler([this] { FormCreate(); });
+    MarkStartup("creation handler: gun sight, main track again");
 }
 
 void TForm1::BuildFrame()

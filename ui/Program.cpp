@@ -8,6 +8,7 @@
 #include "Assets.h"
 #include "AudioDevice.h"
 #include "Commands.h"
+#include "StartupLog.h"
 #include "UnhandledErrorBox.h"
 
 namespace orbidan::ui {
@@ -34,15 +35,20 @@ void InitApplication()
 int RunProgram()
 {
     InitApplication();
+    MarkStartup("resources and icons");
     sound::AudioDevice audio;
+    MarkStartup("audio device");
     std::unique_ptr<ProgramWindows> windows;
     try {
         windows = std::make_unique<ProgramWindows>();
+        MarkStartup("dialogs");
     } catch (const std::exception& error) {
         ShowUnhandledErrorBox(error);
         return 1;
     }
+    MarkFirstPaint(windows->Form1.centralWidget());
     windows->Form1.show();
+    MarkStartup("show");
     return QApplication::exec();
 }
 

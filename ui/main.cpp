@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "Program.h"
+#include "StartupLog.h"
 #include "WindowScale.h"
 
 namespace {
@@ -21,6 +22,7 @@ QStringList ArgumentsOf(int argc, char** argv)
 int main(int argc, char** argv)
 {
     using namespace orbidan::ui;
+    MarkStartup("libraries and static data");
     const StartRequest request = ReadCommandLine(ArgumentsOf(argc, argv));
     std::fputs(request.Output.toLocal8Bit().constData(), stdout);
     std::fputs(request.Errors.toLocal8Bit().constData(), stderr);
@@ -28,5 +30,6 @@ int main(int argc, char** argv)
 
     ScaleWindows(request.Scale);
     QApplication application(argc, argv);
+    MarkStartup("Qt and the X connection");
     return RunProgram();
 }

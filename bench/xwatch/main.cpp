@@ -4,19 +4,22 @@
 //     starts COMMAND and waits until a top-level window whose title begins with
 //     TITLE is mapped and painted; prints "<pid of the window's owner>
 //     <milliseconds since the start> <milliseconds of CPU the owner has used,
-//     all its threads>" and leaves the program running.
+//     all its threads> <the start, wall clock, nanoseconds since the epoch>"
+//     and leaves the program running.
 //   xwatch moves TITLE SECONDS
 //     exits with 0 as soon as the content of the window changes, 1 when it has
 //     not changed within SECONDS.
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -39,24 +42,47 @@ int Fail(const char* message)
     return 2;
 }
 
-// CPU time of a process so far, summed over its threads, from the scheduler's
-// own accounting in nanoseconds.
+// User and system time from a stat file of /proc, in clock ticks: a thread's,
+// or a process's with that of its threads that have ended.
+double StatTicks(const std::filesystem::path& stat)
+{
+    std::ifstream file(stat);
+    std::string line;
+    std::getline(file, line);
+    const auto nameEnd = line.rfind(')');  // the name may hold spaces and parentheses
+    if (nameEnd == std::string::npos) return 0;
+    std::istringstream fields(line.substr(nameEnd + 1));
+    std::string field;
+    double ticks = 0;
+    for (int number = 3; number <= 15 && fields >> field; ++number) {
+        if (number >= 14) ticks += std::stod(field);
+    }
+    return ticks;
+}
+
+// CPU time of a process so far, all its threads: the scheduler's own
+// accounting in nanoseconds for the threads alive, the clock ticks of the
+// process less theirs for the threads that have ended.
 double CpuMs(long pid)
 {
-    double ns = 0;
+    double liveNs = 0;
+    double liveTicks = 0;
     std::error_code error;
-    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    const std::filesystem::path process = "/proc/" + std::to_string(pid);
+    for (const auto& task : std::filesystem::directory_iterator(process / "task", error)) {
         std::ifstream schedstat(task.path() / "schedstat");
         double onCpu = 0;
-        if (schedstat >> onCpu) ns += onCpu;
+        if (schedstat >> onCpu) liveNs += onCpu;
+        liveTicks += StatTicks(task.path() / "stat");
     }
-    return ns / 1e6;
+    const double endedTicks = std::max(0.0, StatTicks(process / "stat") - liveTicks);
+    return liveNs / 1e6 + endedTicks * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 int Launch(Display* display, const std::string& title, char* command[])
 {
     const auto start = Clock::now();
+    const auto startWall = std::chrono::system_clock::now().time_since_epoch();
     const pid_t child = fork();
     if (child < 0) return Fail("cannot fork");
     if (child == 0) {
@@ -71,7 +97,8 @@ int Launch(Display* display, const std::string& title, char* command[])
                 const auto elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start);
                 long owner = orbidan::bench::OwnerPid(display, window->Id);
                 if (owner == 0) owner = child;
-                std::printf("%ld %.1f %.1f\n", owner, elapsed.count(), CpuMs(owner));
+                std::printf("%ld %.1f %.1f %lld\n", owner, elapsed.count(), CpuMs(owner),
+                            static_cast<long long>(std::chrono::nanoseconds(startWall).count()));
                 return 0;
             }
         }
