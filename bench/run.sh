@@ -7,6 +7,8 @@
 # and the baseline run in turn, A B A B..., one warm-up pair and then PAIRS
 # measured pairs (default 5), each on a private Xvfb display, in the folder that
 # holds the program and its sound files. Every figure is the median of its runs.
+# The offscreen probe of Timer1 runs twice: on the machine as it is, then with a
+# busy loop on each core, which this script starts and stops itself.
 set -euo pipefail
 
 build=$(realpath "${1:-build/bench}")
@@ -25,8 +27,10 @@ work=$(mktemp -d)
 log=$build/bench.log
 xvfb_pid=
 program_pid=
+busy_pids=()
 
 cleanup() {
+  stop_busy_loops
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
@@ -129,14 +133,38 @@ run_pairs() {
   done
 }
 
-run_probe() {
-  echo "tick timing and shot latency (offscreen, about a minute)" >&2
-  "$tools/orbidan_probe" >"$work/probe.txt" 2>>"$log" \
-    || fail "the probe failed (see $log)"
+# One busy loop per core, each in a subshell of its own, until stop_busy_loops.
+start_busy_loops() {
+  local cores
+  for ((cores = $(nproc); cores > 0; cores--)); do
+    (while :; do :; done) &
+    busy_pids+=("$!")
+  done
 }
 
+stop_busy_loops() {
+  local pid
+  for pid in "${busy_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  busy_pids=()
+}
+
+# The probe on the machine as it is (idle), then with every core kept busy
+# (busy); the results go to probe-idle.txt and probe-busy.txt.
+run_probes() {
+  echo "tick timing and shot latency (offscreen, about a minute)" >&2
+  "$tools/orbidan_probe" >"$work/probe-idle.txt" 2>>"$log" || fail "the probe failed (see $log)"
+  echo "the same with a busy loop on each of the $(nproc) cores (about a minute)" >&2
+  start_busy_loops
+  "$tools/orbidan_probe" >"$work/probe-busy.txt" 2>>"$log" || fail "the probe failed under load (see $log)"
+  stop_busy_loops
+}
+
+# A value of the probe's run: probe_value idle|busy NAME.
 probe_value() {
-  sed -n "s/^$1 //p" "$work/probe.txt"
+  sed -n "s/^$2 //p" "$work/probe-$1.txt"
 }
 
 # Prints one row of the table: figure, game, baseline, ratio, target, verdict.
@@ -155,22 +183,24 @@ print_table() {
   gc=$(column_median "$work/game.runs" 3); bc=$(column_median "$work/baseline.runs" 3)
   local gsc bsc
   gsc=$(column_median "$work/game.runs" 4); bsc=$(column_median "$work/baseline.runs" 4)
-  local mean p99 bare_mean bare_p99 shot_median shot_p99 shot_max
-  mean=$(probe_value tick_mean_ms); p99=$(probe_value tick_p99_deviation_ms)
-  bare_mean=$(probe_value control_tick_mean_ms); bare_p99=$(probe_value control_tick_p99_deviation_ms)
-  shot_median=$(probe_value shot_median_ms); shot_p99=$(probe_value shot_p99_ms)
-  shot_max=$(probe_value shot_max_ms)
+  local mean p99 bare_mean bare_p99 busy_p99 busy_bare_p99 shot_median shot_p99 shot_max
+  mean=$(probe_value idle tick_mean_ms); p99=$(probe_value idle tick_p99_deviation_ms)
+  bare_mean=$(probe_value idle control_tick_mean_ms); bare_p99=$(probe_value idle control_tick_p99_deviation_ms)
+  busy_p99=$(probe_value busy tick_p99_deviation_ms); busy_bare_p99=$(probe_value busy control_tick_p99_deviation_ms)
+  shot_median=$(probe_value idle shot_median_ms); shot_p99=$(probe_value idle shot_p99_ms)
+  shot_max=$(probe_value idle shot_max_ms)
 
   echo
   echo "$(date -u +%Y-%m-%d), $(nproc) cores (load average $load_before before the run), medians of"
   echo "$pairs pairs after a warm-up pair."
   echo "Timer1 and shots: the real window offscreen, 1000 ticks while shooting; its baseline is"
-  echo "a bare 55 ms timer in the same process, with the window up and the music playing."
+  echo "a bare 55 ms timer in the same process, with the window up and the music playing;"
+  echo "busy: the same again with a busy loop on each core."
   echo
   row figure game baseline game/baseline target holds
   row --- --- --- --- --- ---
-  row "start-up to painted window" "$gs ms" "$bs ms" "$(ratio "$gs" "$bs")" "≤ 1.25 ×" \
-      "$(verdict "$gs <= 1.25 * $bs")"
+  row "start-up to painted window" "$gs ms" "$bs ms" "$(ratio "$gs" "$bs")" "≤ 0.8 ×" \
+      "$(verdict "$gs <= 0.8 * $bs")"
   row "CPU time up to the painted window" "$gsc ms" "$bsc ms" "$(ratio "$gsc" "$bsc")" "" ""
   row "peak resident memory" "$(mib "$gm") MiB" "$(mib "$bm") MiB" "$(ratio "$gm" "$bm")" "≤ baseline + 10 MiB" \
       "$(verdict "$gm <= $bm + 10240")"
@@ -178,8 +208,10 @@ print_table() {
       "$(verdict "$gc <= 1.3 * $bc")"
   row "Timer1 period, mean of 1000" "$mean ms" "$bare_mean ms" "$(ratio "$mean" "$bare_mean")" \
       "55 ± 0.5 ms" "$(verdict "$mean >= 54.5 && $mean <= 55.5")"
-  row "Timer1 period, p99 deviation" "$p99 ms" "$bare_p99 ms" "$(ratio "$p99" "$bare_p99")" "≤ 3 ms" \
-      "$(verdict "$p99 <= 3")"
+  row "Timer1 period, p99 deviation" "$p99 ms" "$bare_p99 ms" "$(ratio "$p99" "$bare_p99")" "≤ 1.5 ×, ≤ 3 ms" \
+      "$(verdict "$p99 <= 1.5 * $bare_p99 && $p99 <= 3")"
+  row "Timer1 period, p99 deviation, busy" "$busy_p99 ms" "$busy_bare_p99 ms" "$(ratio "$busy_p99" "$busy_bare_p99")" \
+      "≤ 1.5 ×" "$(verdict "$busy_p99 <= 1.5 * $busy_bare_p99")"
   row "shot latency, median / p99 / max" "$shot_median / $shot_p99 / $shot_max ms" "" "" "p99 ≤ 25 ms" \
       "$(verdict "$shot_p99 <= 25")"
 }
@@ -198,10 +230,12 @@ load_before=$(cut -d' ' -f1 /proc/loadavg)
 start_display
 cd "$play"
 run_pairs
-run_probe
+run_probes
 echo "micro-benchmarks" >&2
 "$tools/orbidan_micro" --benchmark_min_time=1 2>/dev/null
 echo
-echo "offscreen probe:"
-sed 's/^/  /' "$work/probe.txt"
+for load in idle busy; do
+  echo "offscreen probe, $load:"
+  sed 's/^/  /' "$work/probe-$load.txt"
+done
 print_table

@@ -3,15 +3,30 @@
 #include <QApplication>
 #include <chrono>
 #include <functional>
+#include <vector>
 
 namespace orbidan::bench {
 
 // The application object, timing the events of the timers of one period: when
-// each event was delivered and how long its handler ran.
+// each event was delivered, how long its handler ran, what else the event
+// loop handled since the previous one and how long the interface thread had
+// waited for a core by then.
 class TimedApplication : public QApplication {
 public:
     using Clock = std::chrono::steady_clock;
-    using EventSeen = std::function<void(Clock::time_point delivered, Clock::duration handler)>;
+
+    struct Handling {
+        Clock::time_point Begun;
+        Clock::time_point Ended;
+    };
+
+    struct TimerEvent {
+        Handling Timer;
+        std::vector<Handling> Others;  // the loop's other events since the previous timer event
+        double RunQueueWaitMs;         // the thread's wait for a core since it began, at delivery
+    };
+
+    using EventSeen = std::function<void(const TimerEvent&)>;
 
     TimedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -24,6 +39,8 @@ private:
 
     int periodMs_ = 0;
     EventSeen seen_;
+    int depth_ = 0;  // events handled inside the handling of another count with that one
+    std::vector<Handling> others_;
 };
 
 }  // namespace orbidan::bench

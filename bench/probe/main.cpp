@@ -4,6 +4,9 @@
 //    driven by the game's own timers while a player shoots the raiders; and
 //    first, as the control, the period of a bare 55 ms timer in the same
 //    process before any mission, with the same window up and the same music;
+//    for the latest 1 % of the ticks of each, how late they came, how much of
+//    that the event loop spent on other events (paints, input, other timers)
+//    and how long the interface thread waited for a core in their periods;
 //  - the shot latency: from the press on a raider to the first audible sample
 //    of its sound leaving the mixer.
 // Prints one "name value" a line.
@@ -37,15 +40,33 @@ double ThreadCpuMs()
 
 void Print(const std::string& name, double value) { std::printf("%s %.2f\n", name.c_str(), value); }
 
+// The mean of the part over the latest events, those at or above the 99th
+// percentile of lateness.
+double MeanOverLatest(const bench::TickLog& ticks, const std::vector<double>& part)
+{
+    const auto& lateness = ticks.LatenessMs();
+    const double threshold = bench::Percentile(lateness, 0.99);
+    std::vector<double> latest;
+    for (std::size_t i = 0; i < lateness.size(); ++i) {
+        if (lateness[i] >= threshold) latest.push_back(part[i]);
+    }
+    return bench::Mean(latest);
+}
+
 void ReportTicks(const std::string& prefix, const bench::TickLog& ticks)
 {
-    const auto deviations = ticks.DeviationsMs(TickPeriodMs);
+    const auto deviations = ticks.DeviationsMs();
     Print(prefix + "_mean_ms", bench::Mean(ticks.PeriodsMs()));
     Print(prefix + "_p99_deviation_ms", bench::Percentile(deviations, 0.99));
     Print(prefix + "_max_deviation_ms", bench::Percentile(deviations, 1.0));
     Print(prefix + "_handler_mean_ms", bench::Mean(ticks.HandlersMs()));
     Print(prefix + "_handler_p99_ms", bench::Percentile(ticks.HandlersMs(), 0.99));
     Print(prefix + "_thread_cpu_per_period_ms", ticks.ThreadCpuMsPerPeriod());
+    Print(prefix + "_lateness_p99_ms", bench::Percentile(ticks.LatenessMs(), 0.99));
+    Print(prefix + "_latest_lateness_ms", MeanOverLatest(ticks, ticks.LatenessMs()));
+    Print(prefix + "_latest_loop_busy_ms", MeanOverLatest(ticks, ticks.LoopBusyMs()));
+    Print(prefix + "_latest_run_queue_wait_ms", MeanOverLatest(ticks, ticks.RunQueueWaitMs()));
+    Print(prefix + "_run_queue_wait_per_period_ms", bench::Mean(ticks.RunQueueWaitMs()));
 }
 
 void ReportShots(const bench::Shooter& shooter)
@@ -65,9 +86,9 @@ void ReportShots(const bench::Shooter& shooter)
 // have been seen. Leaves the windows open: quitting would ask for the farewell.
 bench::TickLog RecordTicks(bench::TimedApplication& app, const std::function<void()>& start)
 {
-    bench::TickLog ticks(Periods);
-    app.TimeTimers(TickPeriodMs, [&ticks](auto delivered, auto handler) {
-        ticks.Seen(delivered, handler);
+    bench::TickLog ticks(Periods, TickPeriodMs);
+    app.TimeTimers(TickPeriodMs, [&ticks](const bench::TimedApplication::TimerEvent& event) {
+        ticks.Seen(event);
         if (ticks.Full()) QCoreApplication::exit(0);
     });
     QTimer::singleShot(0, start);
