@@ -9,6 +9,8 @@
 //    and how long the interface thread waited for a core in their periods;
 //  - the shot latency: from the press on a raider to the first audible sample
 //    of its sound leaving the mixer.
+// It plays on SDL's silent output, as the chosen one: on a fallback the output
+// watch would close and reopen the mixer every second, under the ear's hooks.
 // Prints one "name value" a line.
 #include <QTimer>
 #include <cstdio>
@@ -132,6 +134,7 @@ int Run(bench::TimedApplication& app)
 int main(int argc, char* argv[])
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    orbidan::sound::PreferSilentOutput();
     bench::TimedApplication app(argc, argv);
     try {
         return Run(app);
