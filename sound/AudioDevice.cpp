@@ -4,13 +4,17 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <string>
+#include <utility>
 
+#include "MixerLock.h"
 #include "MixerOutput.h"
 #include "MixerRelease.h"
 #include "OutputWatch.h"
 #include "StreamNames.h"
+#include "TrackAhead.h"
 
 namespace orbidan::sound {
 namespace {
@@ -38,19 +42,20 @@ bool OpenOutput()
     return true;
 }
 
-}  // namespace
+// On the caller's thread: the stream's names go to the environment, which no
+// other thread may change meanwhile.
+void PrepareDevice()
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    NameTheStream();
+}
 
 // The MIDI decoder, once loaded, stays loaded until the program ends: there is no
 // Mix_Quit. Where SDL_mixer loads FluidSynth at run time (Debian 13), unloading it
 // unloads libinstpatch as well, whose GLib types cannot be registered again, and
 // the next track's synthesizer would then wait forever for them.
-AudioDevice::AudioDevice()
+void OpenDevice()
 {
-    if (openCount++ > 0) {
-        return;
-    }
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    NameTheStream();
     Mix_Init(MIX_INIT_MID);
     OutputWatch::Listen();
     const bool silent = OpenOutput();
@@ -59,8 +64,41 @@ AudioDevice::AudioDevice()
     }
 }
 
+}  // namespace
+
+AudioDevice::AudioDevice()
+{
+    if (openCount++ == 0) {
+        PrepareDevice();
+        OpenDevice();
+    }
+}
+
+// The opener holds the mixer's lock from before the constructor returns until
+// the track is loaded, so every other use of the mixer comes after.
+AudioDevice::AudioDevice(std::string aheadTrack)
+{
+    if (openCount++ > 0) {
+        return;
+    }
+    PrepareDevice();
+    std::promise<void> locked;
+    std::future<void> lockTaken = locked.get_future();
+    opener_ = std::thread([locked = std::move(locked), track = std::move(aheadTrack)]() mutable {
+        const MixerLock lock = LockMixer();
+        locked.set_value();
+        OpenDevice();
+        LoadTrackAhead(track);
+        SDL_TLSCleanup();  // SDL keeps the last error of each thread; this one is not SDL's own
+    });
+    lockTaken.wait();
+}
+
 AudioDevice::~AudioDevice()
 {
+    if (opener_.joinable()) {
+        opener_.join();
+    }
     if (--openCount > 0) {
         return;
     }
@@ -70,7 +108,11 @@ AudioDevice::~AudioDevice()
     MixerOutput::Finish();
 }
 
-bool AudioDevice::Silent() const { return OutputWatch::Silent(); }
+bool AudioDevice::Silent() const
+{
+    const MixerLock lock = LockMixer();
+    return OutputWatch::Silent();
+}
 
 void PreferSilentOutput() { setenv("SDL_AUDIODRIVER", SilentDriver, 0); }
 

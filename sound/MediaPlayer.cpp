@@ -15,6 +15,7 @@
 #include "MixerRelease.h"
 #include "MixerReopen.h"
 #include "SoundFileLookup.h"
+#include "TrackAhead.h"
 
 namespace orbidan::sound {
 namespace {
@@ -56,10 +57,11 @@ void FreeWhatWasLetGo()
 
 // The track closed last, kept with its synthesizer, so that an open of the same
 // file takes it back instead of loading the whole SoundFont again (the window
-// opens its main track once when built and again when created). Only a track
-// that has not sounded is kept: the synthesizer's player cannot be wound back,
-// so a track that has played would go on from where it was closed. At most one
-// is kept, and none once another track has been opened.
+// opens its main track once when built and again when created); or a track
+// loaded ahead of its first open. Only a track that has not sounded is kept:
+// the synthesizer's player cannot be wound back, so a track that has played
+// would go on from where it was closed. At most one is kept, and none once
+// another track has been opened.
 struct ClosedTrack {
     std::vector<std::uint8_t> Bytes;
     MusicPtr Music;
@@ -247,6 +249,20 @@ bool MediaPlayer::IsOpen() const { return track_ != nullptr; }
 std::int64_t MediaPlayer::Position() const { return track_ ? track_->Position() : 0; }
 
 std::int64_t MediaPlayer::Length() const { return track_ ? track_->LengthMs : 0; }
+
+void LoadTrackAhead(std::string_view file)
+{
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = ReadSoundFile(file);
+    } catch (const SoundFileError&) {
+        return;
+    }
+    MusicPtr music = LoadMusic(bytes);
+    if (music) {
+        lastClosed = ClosedTrack{std::move(bytes), std::move(music)};
+    }
+}
 
 void TracksLeaveMixer()
 {

@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "AudioDevice.h"
 #include "CommandLine.h"
 #include "Program.h"
+#include "SoundFiles.h"
 #include "StartupLog.h"
 #include "WindowScale.h"
 
@@ -18,7 +20,10 @@ QStringList ArgumentsOf(int argc, char** argv)
 }  // namespace
 
 // The command line is read before anything opens: --help, --version and a
-// wrong command line end here, without a window or the sound device.
+// wrong command line end here, without a window or the sound device. The sound
+// device and the main track's synthesizer then load on a thread of their own
+// while Qt starts and the windows are built; the main track's open waits for
+// them.
 int main(int argc, char** argv)
 {
     using namespace orbidan::ui;
@@ -29,6 +34,7 @@ int main(int argc, char** argv)
     if (request.ExitCode) return *request.ExitCode;
 
     ScaleWindows(request.Scale);
+    const orbidan::sound::AudioDevice audio{std::string(orbidan::MainTrackSetting)};
     QApplication application(argc, argv);
     MarkStartup("Qt and the X connection");
     return RunProgram();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <thread>
+
 namespace orbidan::sound {
 
 // Opens SDL's audio subsystem and the mixer for the program's lifetime, and
@@ -11,11 +14,21 @@ namespace orbidan::sound {
 class AudioDevice {
 public:
     AudioDevice();
-    ~AudioDevice();
+
+    // Opens on a thread of its own, so that the caller goes on at once, and
+    // loads the synthesizer of the track named (a sound file) there as well:
+    // its first open takes it. Whoever uses the mixer first, Silent() included,
+    // waits for the opening; a device made meanwhile nests at once.
+    explicit AudioDevice(std::string aheadTrack);
+
+    ~AudioDevice();  // waits for an opening under way
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     bool Silent() const;  // on the silent fallback now
+
+private:
+    std::thread opener_;
 };
 
 // For programs that play the game with nobody listening, such as the tests and

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "EMCIDeviceError.h"
 #include "Effects.h"
 #include "FileBytes.h"
 #include "MediaPlayer.h"
@@ -97,6 +98,37 @@ TEST(AudioDeviceTest, DevicesMayNest)
     test::ScratchDirectory directory;
     test::WriteFile("symphony.mid", test::OneNoteMidi(2000));
     MediaPlayer player;
+    EXPECT_NO_THROW(player.Open());
+}
+
+TEST(AudioDeviceTest, OpenedAheadServesTheFirstUseOfTheMixerWithTheTrackLoaded)
+{
+    PreferSilentOutput();
+    test::ScratchDirectory directory;
+    test::WriteFile("symphony.mid", test::OneNoteMidi(2000));
+    AudioDevice ahead{"Symphony.mid"};
+    {
+        AudioDevice inner;
+        EXPECT_EQ(inner.Silent(), ahead.Silent());
+    }
+    ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    MediaPlayer player;
+    player.FileName = "symphony.mid";
+    player.Open();
+    player.Play();
+    EXPECT_EQ(player.Mode(), MPModes::Playing);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+}
+
+TEST(AudioDeviceTest, OpenedAheadWithoutItsTrackStillOpensAndTheOpenSaysWhy)
+{
+    PreferSilentOutput();
+    test::ScratchDirectory directory;
+    AudioDevice ahead{"Symphony.mid"};
+    MediaPlayer player;
+    EXPECT_THROW(player.Open(), EMCIDeviceError);
+    EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    test::WriteFile("symphony.mid", test::OneNoteMidi(2000));
     EXPECT_NO_THROW(player.Open());
 }
 
