@@ -7,9 +7,10 @@
 namespace orbidan::sound {
 namespace {
 
+// Set while the mixer opens, read by the interface thread and SDL's audio thread.
 struct OutputFormat {
-    int FramesPerSecond = 0;
-    int BytesPerFrame = 0;
+    std::atomic<int> FramesPerSecond{0};
+    std::atomic<int> BytesPerFrame{0};
 };
 
 OutputFormat format;
@@ -26,13 +27,15 @@ void CountFrames(void* userData, Uint8*, int bytes)
 
 void AudioClock::Start()
 {
+    int frequency = 0;
     Uint16 sampleFormat = 0;
     int channels = 0;
-    if (Mix_QuerySpec(&format.FramesPerSecond, &sampleFormat, &channels) == 0) {
+    if (Mix_QuerySpec(&frequency, &sampleFormat, &channels) == 0) {
         return;
     }
     format.BytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(sampleFormat) / 8) * channels;
     framesMixed.store(0);
+    format.FramesPerSecond = frequency;
     Mix_SetPostMix(CountFrames, &format);
 }
 
@@ -41,16 +44,18 @@ void AudioClock::Resume() { Mix_SetPostMix(CountFrames, &format); }
 void AudioClock::Stop()
 {
     Mix_SetPostMix(nullptr, nullptr);
-    format = {};
+    format.FramesPerSecond = 0;
+    format.BytesPerFrame = 0;
 }
 
 std::int64_t AudioClock::Milliseconds()
 {
-    if (format.FramesPerSecond == 0) {
+    const int framesPerSecond = format.FramesPerSecond;
+    if (framesPerSecond == 0) {
         return 0;
     }
     return static_cast<std::int64_t>(framesMixed.load(std::memory_order_relaxed) * 1000 /
-                                     static_cast<std::uint64_t>(format.FramesPerSecond));
+                                     static_cast<std::uint64_t>(framesPerSecond));
 }
 
 }  // namespace orbidan::sound

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstdlib>
-#include <future>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -12,12 +14,15 @@
 #include "MixerLock.h"
 #include "MixerOutput.h"
 #include "MixerRelease.h"
+#include "MixerReopen.h"
 #include "OutputWatch.h"
 #include "StreamNames.h"
 #include "TrackAhead.h"
 
 namespace orbidan::sound {
 namespace {
+
+constexpr int LoaderNice = 10;
 
 int openCount = 0;
 bool silenceReported = false;
@@ -54,11 +59,28 @@ void PrepareDevice()
 // Mix_Quit. Where SDL_mixer loads FluidSynth at run time (Debian 13), unloading it
 // unloads libinstpatch as well, whose GLib types cannot be registered again, and
 // the next track's synthesizer would then wait forever for them.
-void OpenDevice()
+bool OpenMixer()
 {
     Mix_Init(MIX_INIT_MID);
     OutputWatch::Listen();
-    const bool silent = OpenOutput();
+    return OpenOutput();
+}
+
+// The SoundFont loads on a thread of its own at a low priority, so that it
+// takes a core only when the window being built leaves one: the track is heard
+// after the window anyway. Threads that SDL starts later do not inherit it.
+void LoadTrackAheadAtLowPriority(const std::string& track)
+{
+    std::thread loader([&track] {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LoaderNice);
+        LoadTrackAhead(track);
+        SDL_TLSCleanup();  // SDL keeps the last error of each thread; this one is not SDL's own
+    });
+    loader.join();
+}
+
+void WatchOutput(bool silent)
+{
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
         OutputWatch::Start(silent);
     }
@@ -70,28 +92,30 @@ AudioDevice::AudioDevice()
 {
     if (openCount++ == 0) {
         PrepareDevice();
-        OpenDevice();
+        WatchOutput(OpenMixer());
     }
 }
 
-// The opener holds the mixer's lock from before the constructor returns until
-// the track is loaded, so every other use of the mixer comes after.
+// The opening runs as the output watch brings a lost output back: the mixer is
+// away from before the constructor returns until the output is open and the
+// tracks opened meanwhile are loaded and sounding.
 AudioDevice::AudioDevice(std::string aheadTrack)
 {
     if (openCount++ > 0) {
         return;
     }
     PrepareDevice();
-    std::promise<void> locked;
-    std::future<void> lockTaken = locked.get_future();
-    opener_ = std::thread([locked = std::move(locked), track = std::move(aheadTrack)]() mutable {
+    {
         const MixerLock lock = LockMixer();
-        locked.set_value();
-        OpenDevice();
-        LoadTrackAhead(track);
+        SetMixerAway(true);
+    }
+    opener_ = std::thread([track = std::move(aheadTrack)] {
+        const bool silent = OpenMixer();
+        LoadTrackAheadAtLowPriority(track);
+        BringTracksBack();
+        WatchOutput(silent);
         SDL_TLSCleanup();  // SDL keeps the last error of each thread; this one is not SDL's own
     });
-    lockTaken.wait();
 }
 
 AudioDevice::~AudioDevice()
@@ -108,11 +132,7 @@ AudioDevice::~AudioDevice()
     MixerOutput::Finish();
 }
 
-bool AudioDevice::Silent() const
-{
-    const MixerLock lock = LockMixer();
-    return OutputWatch::Silent();
-}
+bool AudioDevice::Silent() const { return OutputWatch::Silent(); }
 
 void PreferSilentOutput() { setenv("SDL_AUDIODRIVER", SilentDriver, 0); }
 

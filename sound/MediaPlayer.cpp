@@ -121,17 +121,22 @@ struct MediaPlayer::Track {
 
     // The mixer is back and knows no track. The synthesizer stands where the
     // track was when the mixer went away, so a track that plays goes on from
-    // there; one opened meanwhile starts from its beginning.
+    // there; one that has not yet sounded starts from its beginning, and its
+    // position counts from now.
     void SoundAgain()
     {
         if (!Music) {
             Music = LoadMusic(Bytes);
         }
         if (!Music) {
-            std::cerr << "orbidan: \"" << File << "\" cannot be loaded again: " << Mix_GetError() << "\n";
+            std::cerr << "orbidan: \"" << File << "\" cannot be loaded: " << Mix_GetError() << "\n";
             return;
         }
         if (State == MPModes::Playing && Position() < LengthMs) {
+            if (!Started) {
+                PositionMs = 0;
+                PlayedFromClock = AudioClock::Milliseconds();
+            }
             Start();
         }
     }
@@ -182,9 +187,9 @@ void MediaPlayer::Close()
     if (MixerReady()) {
         Mix_HaltMusic();
     }
-    if (track_->Started || !track_->Music) {
+    if (track_->Started) {
         lastClosed.reset();
-    } else {
+    } else if (track_->Music) {
         lastClosed = ClosedTrack{std::move(track_->Bytes), std::move(track_->Music)};
     }
     track_.reset();
@@ -259,6 +264,7 @@ void LoadTrackAhead(std::string_view file)
         return;
     }
     MusicPtr music = LoadMusic(bytes);
+    const MixerLock lock = LockMixer();
     if (music) {
         lastClosed = ClosedTrack{std::move(bytes), std::move(music)};
     }
@@ -272,8 +278,10 @@ void TracksLeaveMixer()
 }
 
 // Loading a track loads the whole SoundFont, and freeing one frees it: with
-// the lock free, the interface thread may open and close tracks meanwhile. A track takes the
-// music loaded for it if it still has none and still holds the same bytes.
+// the lock free, the interface thread may open and close tracks meanwhile. A
+// track opened meanwhile first takes back the track kept closed (or loaded
+// ahead) if it holds the same bytes. A track takes the music loaded for it if
+// it still has none and still holds the same bytes.
 void LoadTracksOpenedMeanwhile()
 {
     struct Loaded {
@@ -287,8 +295,12 @@ void LoadTracksOpenedMeanwhile()
         const MixerLock lock = LockMixer();
         letGo.swap(freedWhenBack);
         for (const MediaPlayer* player : playersWithTrack) {
-            if (!player->track_->Music) {
-                loaded.push_back({player, player->track_->Bytes, nullptr});
+            MediaPlayer::Track& track = *player->track_;
+            if (!track.Music) {
+                track.Music = TakeBackClosed(track.Bytes);
+            }
+            if (!track.Music) {
+                loaded.push_back({player, track.Bytes, nullptr});
             }
         }
     }
@@ -308,6 +320,14 @@ void LoadTracksOpenedMeanwhile()
         }
     }
     loaded.clear();  // what no track took is let go of under the lock
+}
+
+void BringTracksBack()
+{
+    LoadTracksOpenedMeanwhile();
+    const MixerLock lock = LockMixer();
+    ResumeTracks();
+    SetMixerAway(false);
 }
 
 void ResumeTracks()

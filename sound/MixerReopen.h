@@ -11,6 +11,10 @@ void TracksLeaveMixer();  // under the lock: the mixer is about to close, nothin
 // interface thread may take meanwhile.
 void LoadTracksOpenedMeanwhile();
 
+// Without the lock: the tracks opened meanwhile are loaded, then, under the
+// lock, the playing track sounds again and the mixer is back.
+void BringTracksBack();
+
 void ResumeTracks();  // under the lock: the playing track sounds again
 
 }  // namespace orbidan::sound

@@ -137,21 +137,13 @@ struct Watcher {
         return true;
     }
 
-    void BringMixerBack()
-    {
-        LoadTracksOpenedMeanwhile();
-        const MixerLock lock = LockMixer();
-        ResumeTracks();
-        SetMixerAway(false);
-    }
-
     void TryReopen()
     {
         if (!OpenedAndKept(Driver.c_str())) {
             NextTry = Clock::now() + RetryInterval;
             return;
         }
-        BringMixerBack();
+        BringTracksBack();
         {
             const std::lock_guard lock(watchState);
             lost.store(removals != RemovalsTakenUp);

@@ -35,7 +35,7 @@ TForm1::TForm1() : Timer1(Timer1Period, [this] { Timer1Timer(); }), Timer2(Timer
     FixInPlace(*this, {WindowLeft, WindowTop});
     MarkStartup("menu bar");
     if (MediaPlayer1.AutoOpen) MediaPlayer1.Open();
-    MarkStartup("main track: SoundFont and synthesizer");
+    MarkStartup("main track opened");
     RunHandler([this] { FormCreate(); });
     MarkStartup("creation handler: gun sight, main track again");
 }

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -12,10 +13,12 @@
 #include "FileBytes.h"
 #include "MediaPlayer.h"
 #include "Occurrences.h"
+#include "OpenFaults.h"
 #include "ScopedEnvironment.h"
 #include "ScratchDirectory.h"
 #include "SecondsOf.h"
 #include "SoundBytes.h"
+#include "WaitUntil.h"
 
 namespace orbidan::sound {
 namespace {
@@ -101,23 +104,29 @@ TEST(AudioDeviceTest, DevicesMayNest)
     EXPECT_NO_THROW(player.Open());
 }
 
-TEST(AudioDeviceTest, OpenedAheadServesTheFirstUseOfTheMixerWithTheTrackLoaded)
+// The window is built while the device opens ahead: its track opens and plays
+// at once, and is heard from its beginning when the device is ready.
+TEST(AudioDeviceTest, OpenedAheadLetsTheTrackOpenAndPlayMeanwhileAndThenSoundsIt)
 {
     PreferSilentOutput();
     test::ScratchDirectory directory;
     test::WriteFile("symphony.mid", test::OneNoteMidi(2000));
+    test::ArmOpenFault(test::OpenFault::Held);
     AudioDevice ahead{"Symphony.mid"};
-    {
-        AudioDevice inner;
-        EXPECT_EQ(inner.Silent(), ahead.Silent());
-    }
-    ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    ASSERT_TRUE(test::WaitUntil(test::OpenFaultStruck, std::chrono::seconds(10)))
+        << "waited 10 s for the opening to reach the device";
     MediaPlayer player;
     player.FileName = "symphony.mid";
     player.Open();
     player.Play();
     EXPECT_EQ(player.Mode(), MPModes::Playing);
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(player.Position(), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0) << "a track sounded before the device was open";
+    test::ReleaseHeldOpen();
+    EXPECT_TRUE(test::WaitUntil([] { return Mix_PlayingMusic() == 1; }, std::chrono::seconds(10)))
+        << "waited 10 s for the track to sound once the device was open";
+    EXPECT_EQ(player.Mode(), MPModes::Playing);
+    EXPECT_LT(player.Position(), 2000);
 }
 
 TEST(AudioDeviceTest, OpenedAheadWithoutItsTrackStillOpensAndTheOpenSaysWhy)
@@ -127,9 +136,11 @@ TEST(AudioDeviceTest, OpenedAheadWithoutItsTrackStillOpensAndTheOpenSaysWhy)
     AudioDevice ahead{"Symphony.mid"};
     MediaPlayer player;
     EXPECT_THROW(player.Open(), EMCIDeviceError);
-    EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
     test::WriteFile("symphony.mid", test::OneNoteMidi(2000));
-    EXPECT_NO_THROW(player.Open());
+    player.Open();
+    player.Play();
+    EXPECT_TRUE(test::WaitUntil([] { return Mix_PlayingMusic() == 1; }, std::chrono::seconds(10)))
+        << "waited 10 s for the track to sound once the device was open";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace orbidan::test {
 namespace {
@@ -11,6 +13,17 @@ namespace {
 std::atomic<OpenFault> armed{OpenFault::None};
 std::atomic<bool> struck{false};
 std::atomic<int> outputsOpened{0};
+
+std::mutex holding;
+std::condition_variable released;
+bool holdReleased = false;
+
+void WaitForRelease()
+{
+    std::unique_lock lock(holding);
+    released.wait(lock, [] { return holdReleased; });
+    holdReleased = false;
+}
 
 void ReportRemoved(SDL_AudioDeviceID device, bool capture)
 {
@@ -38,6 +51,15 @@ void ArmOpenFault(OpenFault fault)
     armed.store(fault);
 }
 
+void ReleaseHeldOpen()
+{
+    {
+        const std::lock_guard lock(holding);
+        holdReleased = true;
+    }
+    released.notify_all();
+}
+
 bool OpenFaultStruck() { return struck.load(); }
 
 int OutputsOpened() { return outputsOpened.load(); }
@@ -53,6 +75,10 @@ extern "C" SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int iscaptu
         struck.store(true);
         SDL_SetError("the sound server refuses (an injected fault)");
         return 0;
+    }
+    if (fault == OpenFault::Held) {
+        struck.store(true);
+        WaitForRelease();
     }
     if (fault == OpenFault::DeviceNotOpenRemovedFirst || fault == OpenFault::CaptureDeviceRemovedFirst) {
         ReportRemoved(fault == OpenFault::DeviceNotOpenRemovedFirst ? 0 : 2,
