@@ -12,23 +12,32 @@
 # its runs; times count from xwatch's fork of the game.
 set -euo pipefail
 
+sound=none
+if [ "${1:-}" = --sound-server ]; then
+  sound=server
+  shift
+fi
 build=$(realpath "${1:-build/bench}")
 runs=${2:-11}
 play=$build/play
 tools=$build/bench
 # shellcheck source=bench/display.sh
 source "$(dirname "$0")/display.sh"
+# shellcheck source=bench/sound-server.sh
+source "$(dirname "$0")/sound-server.sh"
 
 game_title='ORBIDAN v1.1    '
 
 work=$(mktemp -d)
 log=$build/profile-startup.log
 xvfb_pid=
+pulse_pid=
 program_pid=
 
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -104,6 +113,7 @@ done
 load_before=$(cut -d' ' -f1 /proc/loadavg)
 : >"$log"
 start_display
+[ "$sound" = none ] || start_sound_server
 cd "$play"
 for run in $(seq 0 "$runs"); do
   run_once "$run"

@@ -6,7 +6,9 @@
 # BUILD_DIR is a build with ORBIDAN_BENCH=ON (make bench: build/bench). The game
 # and the baseline run in turn, A B A B..., one warm-up pair and then PAIRS
 # measured pairs (default 5), each on a private Xvfb display, in the folder that
-# holds the program and its sound files. Every figure is the median of its runs.
+# holds the program and its sound files, with a private PulseAudio answering as
+# on a player's desktop; before them, as many pairs of start-ups alone with no
+# sound device at all. Every figure is the median of its runs.
 # The offscreen probe of Timer1 runs twice: on the machine as it is, then with a
 # busy loop on each core, which this script starts and stops itself.
 set -euo pipefail
@@ -17,6 +19,8 @@ play=$build/play
 tools=$build/bench
 # shellcheck source=bench/display.sh
 source "$(dirname "$0")/display.sh"
+# shellcheck source=bench/sound-server.sh
+source "$(dirname "$0")/sound-server.sh"
 
 game_title='ORBIDAN v1.1    '
 baseline_title='ORBIDAN baseline'
@@ -26,6 +30,7 @@ client_height=304
 work=$(mktemp -d)
 log=$build/bench.log
 xvfb_pid=
+pulse_pid=
 program_pid=
 busy_pids=()
 
@@ -33,6 +38,7 @@ cleanup() {
   stop_busy_loops
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_sound_server
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -109,6 +115,44 @@ run_once() {
       'BEGIN { printf "%s %s %.2f %s\n", ms, rss, 100 * dt / hz / (ns / 1e9), start_cpu }'
 }
 
+# Ends a program that is not our child and waits until it is gone.
+stop_started() {
+  local pid=$1 tries=0
+  kill "$pid"
+  while [ -e "/proc/$pid" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "process $pid did not end"
+    sleep 0.1
+  done
+  program_pid=
+}
+
+# Only the start-up of one program: prints "<start-up ms> <CPU ms used up to the
+# painted window>".
+start_once() {
+  local title=$1 program=$2 launched start_ms start_cpu
+  launched=$("$tools/xwatch" launch "$title" -- "$program" 2>>"$log") \
+    || fail "$program did not open its window (see $log)"
+  read -r program_pid start_ms start_cpu _ <<<"$launched"
+  stop_started "$program_pid"
+  echo "$start_ms $start_cpu"
+}
+
+# Start-up pairs alone, into game.starts and baseline.starts.
+run_start_pairs() {
+  local pair
+  echo "start-up alone, no sound device" >&2
+  for pair in $(seq 0 "$pairs"); do
+    start_once "$game_title" "$play/orbidan" >"$work/game.last"
+    start_once "$baseline_title" "$tools/orbidan_baseline" >"$work/baseline.last"
+    echo "  game: $(cat "$work/game.last")   baseline: $(cat "$work/baseline.last")   (start ms, start CPU ms)" >&2
+    if [ "$pair" -gt 0 ]; then
+      cat "$work/game.last" >>"$work/game.starts"
+      cat "$work/baseline.last" >>"$work/baseline.starts"
+    fi
+  done
+}
+
 median() {
   sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
@@ -183,6 +227,8 @@ print_table() {
   gc=$(column_median "$work/game.runs" 3); bc=$(column_median "$work/baseline.runs" 3)
   local gsc bsc
   gsc=$(column_median "$work/game.runs" 4); bsc=$(column_median "$work/baseline.runs" 4)
+  local gq bq
+  gq=$(column_median "$work/game.starts" 1); bq=$(column_median "$work/baseline.starts" 1)
   local mean p99 bare_mean bare_p99 busy_p99 busy_bare_p99 shot_median shot_p99 shot_max
   mean=$(probe_value idle tick_mean_ms); p99=$(probe_value idle tick_p99_deviation_ms)
   bare_mean=$(probe_value idle control_tick_mean_ms); bare_p99=$(probe_value idle control_tick_p99_deviation_ms)
@@ -192,7 +238,7 @@ print_table() {
 
   echo
   echo "$(date -u +%Y-%m-%d), $(nproc) cores (load average $load_before before the run), medians of"
-  echo "$pairs pairs after a warm-up pair."
+  echo "$pairs pairs after a warm-up pair, with a sound server (PulseAudio, a null sink) unless said."
   echo "Timer1 and shots: the real window offscreen, 1000 ticks while shooting; its baseline is"
   echo "a bare 55 ms timer in the same process, with the window up and the music playing;"
   echo "busy: the same again with a busy loop on each core."
@@ -201,6 +247,8 @@ print_table() {
   row --- --- --- --- --- ---
   row "start-up to painted window" "$gs ms" "$bs ms" "$(ratio "$gs" "$bs")" "≤ 0.8 ×" \
       "$(verdict "$gs <= 0.8 * $bs")"
+  row "start-up to painted window, no sound device" "$gq ms" "$bq ms" "$(ratio "$gq" "$bq")" "≤ 0.8 ×" \
+      "$(verdict "$gq <= 0.8 * $bq")"
   row "CPU time up to the painted window" "$gsc ms" "$bsc ms" "$(ratio "$gsc" "$bsc")" "" ""
   row "peak resident memory" "$(mib "$gm") MiB" "$(mib "$bm") MiB" "$(ratio "$gm" "$bm")" "≤ baseline + 10 MiB" \
       "$(verdict "$gm <= $bm + 10240")"
@@ -229,6 +277,8 @@ load_before=$(cut -d' ' -f1 /proc/loadavg)
 : >"$log"
 start_display
 cd "$play"
+run_start_pairs
+start_sound_server
 run_pairs
 run_probes
 echo "micro-benchmarks" >&2
