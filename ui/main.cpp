@@ -3,7 +3,6 @@
 
 #include "AudioDevice.h"
 #include "CommandLine.h"
-#include "FontsAhead.h"
 #include "Program.h"
 #include "SoundFiles.h"
 #include "StartupLog.h"
@@ -23,9 +22,8 @@ QStringList ArgumentsOf(int argc, char** argv)
 // The command line is read before anything opens: --help, --version and a
 // wrong command line end here, without a window or the sound device. The sound
 // device and the main track's synthesizer then load on a thread of their own
-// while Qt starts and the windows are built, which never wait for them: the
-// main track is heard from its beginning once they are ready. The fonts are
-// read ahead likewise.
+// while Qt starts and the windows are built; the main track's open waits for
+// them.
 int main(int argc, char** argv)
 {
     using namespace orbidan::ui;
@@ -37,7 +35,6 @@ int main(int argc, char** argv)
 
     ScaleWindows(request.Scale);
     const orbidan::sound::AudioDevice audio{std::string(orbidan::MainTrackSetting)};
-    const FontsAhead fonts;
     QApplication application(argc, argv);
     MarkStartup("Qt and the X connection");
     return RunProgram();
