@@ -1,5 +1,6 @@
-// Opening the main track: every open of a MIDI track builds a new synthesizer
-// and loads the whole SoundFont into it, so each one costs the same.
+// Opening the main track once it has sounded: a track that has played is not
+// taken back, so each open builds a new synthesizer and loads the whole
+// SoundFont into it, as every change of track does.
 #include <benchmark/benchmark.h>
 
 #include "AudioDevice.h"
@@ -13,7 +14,10 @@ void BM_OpenMainTrack(benchmark::State& run)
     orbidan::sound::AudioDevice audio;
     orbidan::sound::MediaPlayer player;
     player.FileName = orbidan::SymphonyMid;
-    for (auto _ : run) player.Open();
+    for (auto _ : run) {
+        player.Open();
+        player.Play();
+    }
 }
 BENCHMARK(BM_OpenMainTrack)->Unit(benchmark::kMillisecond);
 
