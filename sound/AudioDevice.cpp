@@ -48,11 +48,15 @@ bool OpenOutput()
 }
 
 // On the caller's thread: the stream's names go to the environment, which no
-// other thread may change meanwhile.
+// other thread may change meanwhile. SDL's events start here too, and with them
+// SDL's connection to the session bus, ahead of Qt's: two first connections
+// made at once from one process can hang for good where the bus is launched on
+// demand (no session bus, an X display).
 void PrepareDevice()
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     NameTheStream();
+    OutputWatch::Listen();
 }
 
 // The MIDI decoder, once loaded, stays loaded until the program ends: there is no
@@ -62,7 +66,6 @@ void PrepareDevice()
 bool OpenMixer()
 {
     Mix_Init(MIX_INIT_MID);
-    OutputWatch::Listen();
     return OpenOutput();
 }
 
