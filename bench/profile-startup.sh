@@ -17,14 +17,12 @@ if [ "${1:-}" = --sound-server ]; then
   sound=server
   shift
 fi
-build=$(realpath "${1:-build/bench}")
-runs=${2:-11}
-play=$build/play
-tools=$build/bench
 # shellcheck source=bench/display.sh
 source "$(dirname "$0")/display.sh"
 # shellcheck source=bench/sound-server.sh
 source "$(dirname "$0")/sound-server.sh"
+use_build "${1:-build/bench}"
+runs=${2:-11}
 
 game_title='ORBIDAN v1.1    '
 
@@ -35,28 +33,14 @@ pulse_pid=
 program_pid=
 
 cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null || true
-  rm -rf "$work"
+  stop_sound_server
+  end_session
 }
 trap cleanup EXIT
 
 fail() {
   echo "profile-startup: $*" >&2
   exit 1
-}
-
-# Ends the game, which is not our child, and waits until it is gone.
-stop_game() {
-  local tries=0
-  kill "$program_pid"
-  while [ -e "/proc/$program_pid" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -le 100 ] || fail "process $program_pid did not end"
-    sleep 0.1
-  done
-  program_pid=
 }
 
 # One start: appends "<run> <phase>\t<ms since the start> <CPU ms>" lines to
@@ -66,7 +50,7 @@ run_once() {
   launched=$(ORBIDAN_STARTUP_LOG=1 "$tools/xwatch" launch "$game_title" -- "$play/orbidan" 2>"$work/marks") \
     || fail "the game did not open its window (see $log)"
   read -r program_pid painted_ms painted_cpu start <<<"$launched"
-  stop_game
+  stop_started "$program_pid"
   cat "$work/marks" >>"$log"
   [ "$run" -gt 0 ] || return 0
   awk -F'\t' -v run="$run" -v start="$start" '/^startup / {

@@ -13,14 +13,12 @@
 # busy loop on each core, which this script starts and stops itself.
 set -euo pipefail
 
-build=$(realpath "${1:-build/bench}")
-pairs=${2:-5}
-play=$build/play
-tools=$build/bench
 # shellcheck source=bench/display.sh
 source "$(dirname "$0")/display.sh"
 # shellcheck source=bench/sound-server.sh
 source "$(dirname "$0")/sound-server.sh"
+use_build "${1:-build/bench}"
+pairs=${2:-5}
 
 game_title='ORBIDAN v1.1    '
 baseline_title='ORBIDAN baseline'
@@ -36,10 +34,8 @@ busy_pids=()
 
 cleanup() {
   stop_busy_loops
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   stop_sound_server
-  rm -rf "$work"
+  end_session
 }
 trap cleanup EXIT
 
@@ -78,13 +74,9 @@ choose_start_mission() {
 
 # Waits for the process to end after a SIGTERM and for time(1) to write its report.
 stop_program() {
-  local pid=$1 report=$2 tries=0
+  local pid=$1 report=$2
   kill "$pid"
-  until grep -q 'Maximum resident' "$report" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ "$tries" -le 100 ] || fail "process $pid did not end"
-    sleep 0.1
-  done
+  wait_until "process $pid did not end" grep -q 'Maximum resident' "$report"
   program_pid=
 }
 
@@ -113,18 +105,6 @@ run_once() {
       -v rss="$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$report")" \
       -v start_cpu="$start_cpu" \
       'BEGIN { printf "%s %s %.2f %s\n", ms, rss, 100 * dt / hz / (ns / 1e9), start_cpu }'
-}
-
-# Ends a program that is not our child and waits until it is gone.
-stop_started() {
-  local pid=$1 tries=0
-  kill "$pid"
-  while [ -e "/proc/$pid" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -le 100 ] || fail "process $pid did not end"
-    sleep 0.1
-  done
-  program_pid=
 }
 
 # Only the start-up of one program: prints "<start-up ms> <CPU ms used up to the

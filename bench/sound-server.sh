@@ -5,19 +5,19 @@
 
 # Sets pulse_pid; the programs started afterwards find only this server.
 start_sound_server() {
-  local native=$XDG_RUNTIME_DIR/pulse/native tries=0
+  local native=$XDG_RUNTIME_DIR/pulse/native
   export HOME=$work/home PULSE_SERVER=unix:$native PULSE_CLIENTCONFIG=$work/client.conf
   mkdir -p "$HOME"
   echo "autospawn = no" >"$PULSE_CLIENTCONFIG"
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr \
     -L "module-null-sink sink_name=out" -L "module-native-protocol-unix auth-anonymous=1" 2>>"$log" &
   pulse_pid=$!
-  until pactl info >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ "$tries" -le 100 ] || fail "the sound server did not answer (see $log)"
-    [ -e "/proc/$pulse_pid" ] || fail "the sound server ended at start (see $log)"
-    sleep 0.1
-  done
+  wait_until "the sound server did not answer (see $log)" server_answers
+}
+
+server_answers() {
+  [ -e "/proc/$pulse_pid" ] || fail "the sound server ended at start (see $log)"
+  pactl info >/dev/null 2>&1
 }
 
 stop_sound_server() {
