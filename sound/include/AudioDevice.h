@@ -17,11 +17,13 @@ public:
 
     // Opens on a thread of its own, so that the caller goes on at once, and
     // loads the synthesizer of the track named (a sound file) there as well:
-    // its first open takes it. Meanwhile the mixer is away, as while the
-    // output is lost (OutputWatch.h): tracks open, play and stop without
-    // waiting and are heard, from their beginning, once the opening is done,
-    // which also says a synthesizer that fails to load on standard error;
-    // effects are not heard. A device made meanwhile nests at once.
+    // its first open takes it. Only SDL's events start on the caller's
+    // thread, ahead of the application's session-bus connection. Meanwhile
+    // the mixer is away, as while the output is lost (OutputWatch.h): tracks
+    // open, play and stop without waiting and are heard, from their
+    // beginning, once the opening is done, which also says a synthesizer that
+    // fails to load on standard error; effects are not heard. A device made
+    // meanwhile nests at once.
     explicit AudioDevice(std::string aheadTrack);
 
     ~AudioDevice();  // waits for an opening under way
