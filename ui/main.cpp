@@ -22,8 +22,8 @@ QStringList ArgumentsOf(int argc, char** argv)
 // The command line is read before anything opens: --help, --version and a
 // wrong command line end here, without a window or the sound device. The sound
 // device and the main track's synthesizer then load on a thread of their own
-// while Qt starts and the windows are built; the main track's open waits for
-// them.
+// while Qt starts and the windows are built, which never wait for them: the
+// main track is heard from its beginning once they are ready.
 int main(int argc, char** argv)
 {
     using namespace orbidan::ui;
