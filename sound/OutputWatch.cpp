@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "AudioClock.h"
 #include "MixerLock.h"
@@ -37,7 +38,6 @@ std::uint64_t removals = 0;  // of the mixer's device, as SDL reported them
 bool stopping = false;
 std::atomic<bool> lost{false};
 std::atomic<bool> silent{false};
-std::thread watch;
 
 // Runs on the thread that posts the event, SDL's audio thread or a back end's.
 // Nothing reads SDL's event queue, so every event is dropped here. The mixer's
@@ -212,6 +212,38 @@ void Watch(Watcher watcher)
     SDL_TLSCleanup();  // SDL keeps the last error of each thread; this one is not SDL's own
 }
 
+// The watch's thread. A program that ends by exit() while the watch runs, as
+// Qt ends it when the X server goes away, stops and joins it here: a thread
+// still joinable when it is destroyed ends the program with abort().
+class WatchThread {
+public:
+    WatchThread() = default;
+    WatchThread(const WatchThread&) = delete;
+    WatchThread& operator=(const WatchThread&) = delete;
+    ~WatchThread() { StopAndJoin(); }
+
+    void Start(Watcher watcher) { thread_ = std::thread(Watch, std::move(watcher)); }
+
+    // Waits for an attempt under way.
+    void StopAndJoin()
+    {
+        if (!thread_.joinable()) {
+            return;
+        }
+        {
+            const std::lock_guard lock(watchState);
+            stopping = true;
+        }
+        wake.notify_all();
+        thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+
+WatchThread watch;
+
 }  // namespace
 
 void OutputWatch::Listen()
@@ -236,19 +268,12 @@ void OutputWatch::Start(bool onFallback)
         watcher.State = Output::Silent;
         watcher.NextTry = Clock::now() + RetryInterval;
     }
-    watch = std::thread(Watch, std::move(watcher));
+    watch.Start(std::move(watcher));
 }
 
 void OutputWatch::Stop()
 {
-    if (watch.joinable()) {
-        {
-            const std::lock_guard lock(watchState);
-            stopping = true;
-        }
-        wake.notify_all();
-        watch.join();
-    }
+    watch.StopAndJoin();
     SDL_SetEventFilter(nullptr, nullptr);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     const MixerLock lock = LockMixer();

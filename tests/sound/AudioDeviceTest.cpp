@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -88,6 +89,21 @@ TEST(AudioDeviceTest, WithoutASoundDeviceFallsBackToSilenceAndSaysSoOnce)
     }
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(test::Occurrences(said, "no sound device"), 1) << said;
+}
+
+// Qt ends the program with exit() when the X server goes away, with the
+// sound open and its output watched: the program ends with that status, not
+// with abort() for a thread still running.
+TEST(AudioDeviceDeathTest, AProgramThatExitsWithTheSoundOpenEndsWithItsOwnStatus)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            PreferSilentOutput();
+            const AudioDevice device;
+            std::exit(3);
+        },
+        testing::ExitedWithCode(3), "");
 }
 
 TEST(AudioDeviceTest, DevicesMayNest)
