@@ -209,10 +209,12 @@ print_table() {
   gsc=$(column_median "$work/game.runs" 4); bsc=$(column_median "$work/baseline.runs" 4)
   local gq bq
   gq=$(column_median "$work/game.starts" 1); bq=$(column_median "$work/baseline.starts" 1)
-  local mean p99 bare_mean bare_p99 busy_p99 busy_bare_p99 shot_median shot_p99 shot_max
+  local mean p99 bare_mean bare_p99 busy_p99 busy_bare_p99 before_p99 busy_before_p99 shot_median shot_p99 shot_max
   mean=$(probe_value idle tick_mean_ms); p99=$(probe_value idle tick_p99_deviation_ms)
-  bare_mean=$(probe_value idle control_tick_mean_ms); bare_p99=$(probe_value idle control_tick_p99_deviation_ms)
-  busy_p99=$(probe_value busy tick_p99_deviation_ms); busy_bare_p99=$(probe_value busy control_tick_p99_deviation_ms)
+  bare_mean=$(probe_value idle bare_tick_mean_ms); bare_p99=$(probe_value idle bare_tick_p99_deviation_ms)
+  busy_p99=$(probe_value busy tick_p99_deviation_ms); busy_bare_p99=$(probe_value busy bare_tick_p99_deviation_ms)
+  before_p99=$(probe_value idle bare_before_tick_p99_deviation_ms)
+  busy_before_p99=$(probe_value busy bare_before_tick_p99_deviation_ms)
   shot_median=$(probe_value idle shot_median_ms); shot_p99=$(probe_value idle shot_p99_ms)
   shot_max=$(probe_value idle shot_max_ms)
 
@@ -220,8 +222,9 @@ print_table() {
   echo "$(date -u +%Y-%m-%d), $(nproc) cores (load average $load_before before the run), medians of"
   echo "$pairs pairs after a warm-up pair, with a sound server (PulseAudio, a null sink) unless said."
   echo "Timer1 and shots: the real window offscreen, 1000 ticks while shooting; its baseline is"
-  echo "a bare 55 ms timer in the same process, with the window up and the music playing;"
-  echo "busy: the same again with a busy loop on each core."
+  echo "a bare 55 ms timer beside it in the same event loop, half a period out of step; before"
+  echo "the mission, the bare timer alone with the window up and the music playing; busy: the"
+  echo "same again with a busy loop on each core."
   echo
   row figure game baseline game/baseline target holds
   row --- --- --- --- --- ---
@@ -240,6 +243,9 @@ print_table() {
       "$(verdict "$p99 <= 1.5 * $bare_p99 && $p99 <= 3")"
   row "Timer1 period, p99 deviation, busy" "$busy_p99 ms" "$busy_bare_p99 ms" "$(ratio "$busy_p99" "$busy_bare_p99")" \
       "≤ 1.5 ×" "$(verdict "$busy_p99 <= 1.5 * $busy_bare_p99")"
+  row "Timer1 p99 deviation against the bare timer before the mission, idle / busy" \
+      "$p99 / $busy_p99 ms" "$before_p99 / $busy_before_p99 ms" \
+      "$(ratio "$p99" "$before_p99") / $(ratio "$busy_p99" "$busy_before_p99")" "" ""
   row "shot latency, median / p99 / max" "$shot_median / $shot_p99 / $shot_max ms" "" "" "p99 ≤ 25 ms" \
       "$(verdict "$shot_p99 <= 25")"
 }

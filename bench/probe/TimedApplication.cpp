@@ -38,13 +38,19 @@ bool TimedApplication::notify(QObject* receiver, QEvent* event)
     const bool handled = QApplication::notify(receiver, event);
     --depth_;
     const Handling handling{begun, Clock::now()};
-    if (!watched) {
-        others_.push_back(handling);
-    } else {
-        seen_({handling, std::move(others_), waitedMs});
-        others_.clear();
+    if (watched) {
+        seen_(*receiver, {handling, std::move(others_[receiver]), waitedMs});
+        others_[receiver].clear();
     }
+    SeenByOthers(watched ? receiver : nullptr, handling);
     return handled;
+}
+
+void TimedApplication::SeenByOthers(const QObject* receiver, const Handling& handling)
+{
+    for (auto& [timer, others] : others_) {
+        if (timer != receiver) others.push_back(handling);
+    }
 }
 
 bool TimedApplication::Watched(QObject* receiver, QEvent* event) const

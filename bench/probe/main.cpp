@@ -1,14 +1,18 @@
 // Runs the game's real main window offscreen, as the program builds it, in the
 // folder of the sound files, and measures two things of it:
 //  - the period of Timer1 over 1000 ticks of a mission started from the menu,
-//    driven by the game's own timers while a player shoots the raiders; and
-//    first, as the control, the period of a bare 55 ms timer in the same
-//    process before any mission, with the same window up and the same music;
-//    for the latest 1 % of the ticks of each, how late they came, how much of
-//    that the event loop spent on other events (paints, input, other timers)
-//    and how long the interface thread waited for a core in their periods;
+//    driven by the game's own timers while a player shoots the raiders, and as
+//    its control the period of a bare 55 ms timer beside it, in the same event
+//    loop, half a period out of step; before that, the bare timer alone over
+//    1000 periods, with the same window up and the same music. For the latest
+//    1 % of the ticks of each, how late they came, how much of that the event
+//    loop spent on other events (paints, input, other timers) and how long the
+//    interface thread waited for a core in their periods;
 //  - the shot latency: from the press on a raider to the first audible sample
 //    of its sound leaving the mixer.
+// The bare timer runs beside Timer1 because where the scheduler puts the
+// interface thread, beside SDL's audio thread or on a core of its own, changes
+// from minute to minute and weighs on every timer of the thread alike.
 // It plays on SDL's silent output, as the chosen one: on a fallback the output
 // watch would close and reopen the mixer every second, under the ear's hooks.
 // Prints one "name value" a line.
@@ -84,19 +88,28 @@ void ReportShots(const bench::Shooter& shooter)
     Print("probe_arm_p99_ms", bench::Percentile(shooter.ArmMs(), 0.99));
 }
 
-// Runs the event loop from start() until Periods periods of the 55 ms timers
-// have been seen. Leaves the windows open: quitting would ask for the farewell.
-bench::TickLog RecordTicks(bench::TimedApplication& app, const std::function<void()>& start)
+// The ticks of the bare timer and, while a mission runs, of Timer1.
+struct Ticks {
+    bench::TickLog Bare{Periods, TickPeriodMs};
+    bench::TickLog Game{Periods, TickPeriodMs};
+};
+
+// Runs the event loop from start() until Periods periods of the bare timer,
+// and with a mission of Timer1 too, have been seen. Leaves the windows open:
+// quitting would ask for the farewell.
+Ticks RecordTicks(bench::TimedApplication& app, const QTimer& bare, bool mission, const std::function<void()>& start)
 {
-    bench::TickLog ticks(Periods, TickPeriodMs);
-    app.TimeTimers(TickPeriodMs, [&ticks](const bench::TimedApplication::TimerEvent& event) {
-        ticks.Seen(event);
-        if (ticks.Full()) QCoreApplication::exit(0);
+    Ticks ticks;
+    app.TimeTimers(TickPeriodMs, [&](const QObject& timer, const bench::TimedApplication::TimerEvent& event) {
+        (&timer == &bare ? ticks.Bare : ticks.Game).Seen(event);
+        if (ticks.Bare.Full() && (!mission || ticks.Game.Full())) QCoreApplication::exit(0);
     });
     QTimer::singleShot(0, start);
     const double cpuBefore = ThreadCpuMs();
     app.exec();
-    ticks.SetThreadCpuMs(ThreadCpuMs() - cpuBefore);
+    const double cpu = ThreadCpuMs() - cpuBefore;
+    ticks.Bare.SetThreadCpuMs(cpu);
+    ticks.Game.SetThreadCpuMs(cpu);
     app.TimeTimers(0, nullptr);
     return ticks;
 }
@@ -112,18 +125,21 @@ int Run(bench::TimedApplication& app)
     QTimer bare;
     bare.setTimerType(Qt::PreciseTimer);
     bare.setInterval(TickPeriodMs);
-    const auto control = RecordTicks(app, [&bare] { bare.start(); });
+    const auto before = RecordTicks(app, bare, false, [&bare] { bare.start(); });
     bare.stop();
 
     bench::Shooter shooter(form1);
-    const auto game = RecordTicks(app, [&form1, &shooter] {
+    const auto mission = RecordTicks(app, bare, true, [&form1, &shooter, &bare] {
         form1.Novhra1->trigger();
         shooter.Start();
+        QTimer::singleShot(TickPeriodMs / 2, Qt::PreciseTimer, &bare, [&bare] { bare.start(); });
     });
     shooter.Stop();
+    bare.stop();
 
-    ReportTicks("control_tick", control);
-    ReportTicks("tick", game);
+    ReportTicks("bare_before_tick", before.Bare);
+    ReportTicks("bare_tick", mission.Bare);
+    ReportTicks("tick", mission.Game);
     ReportShots(shooter);
     Print("bricks_lost", form1.Mission().LostBricks);
     return 0;
