@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -23,6 +24,7 @@ namespace orbidan::sound {
 namespace {
 
 constexpr int LoaderNice = 10;
+constexpr auto LoadTrackWait = std::chrono::seconds(1);  // for a window that is never painted
 
 int openCount = 0;
 bool silenceReported = false;
@@ -112,8 +114,9 @@ AudioDevice::AudioDevice(std::string aheadTrack)
         const MixerLock lock = LockMixer();
         SetMixerAway(true);
     }
-    opener_ = std::thread([track = std::move(aheadTrack)] {
+    opener_ = std::thread([this, track = std::move(aheadTrack)] {
         const bool silent = OpenMixer();
+        WaitForLoadTrack();
         LoadTrackAheadAtLowPriority(track);
         BringTracksBack();
         WatchOutput(silent);
@@ -123,6 +126,7 @@ AudioDevice::AudioDevice(std::string aheadTrack)
 
 AudioDevice::~AudioDevice()
 {
+    LoadTrack();  // an opening that waits for it goes on at once
     if (opener_.joinable()) {
         opener_.join();
     }
@@ -133,6 +137,21 @@ AudioDevice::~AudioDevice()
     CloseAllTracks();
     ReleaseEffects();
     MixerOutput::Finish();
+}
+
+void AudioDevice::LoadTrack()
+{
+    {
+        const std::lock_guard lock(loadState_);
+        loadTrack_ = true;
+    }
+    loadCalled_.notify_all();
+}
+
+void AudioDevice::WaitForLoadTrack()
+{
+    std::unique_lock lock(loadState_);
+    loadCalled_.wait_for(lock, LoadTrackWait, [this] { return loadTrack_; });
 }
 
 bool AudioDevice::Silent() const { return OutputWatch::Silent(); }

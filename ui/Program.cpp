@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <memory>
 
 #include "ApplicationTitle.h"
 #include "Assets.h"
 #include "AudioDevice.h"
 #include "Commands.h"
+#include "FirstPaint.h"
 #include "StartupLog.h"
 #include "UnhandledErrorBox.h"
 
@@ -32,7 +34,7 @@ void InitApplication()
     QApplication::setDesktopFileName(QStringLiteral("cz.orbidan.Orbidan"));  // ties the window to its menu entry
 }
 
-int RunProgram()
+int RunProgram(const std::function<void()>& painted)
 {
     InitApplication();
     MarkStartup("resources and icons");
@@ -47,6 +49,9 @@ int RunProgram()
         return 1;
     }
     MarkFirstPaint(windows->Form1.centralWidget());
+    if (painted) {
+        OnFirstPaint(windows->Form1.centralWidget(), [painted] { QTimer::singleShot(0, painted); });
+    }
     windows->Form1.show();
     MarkStartup("show");
     return QApplication::exec();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "FailureDialog.h"
 #include "HelpDialog.h"
 #include "MainWindow.h"
@@ -23,9 +25,10 @@ struct ProgramWindows {
 void InitApplication();
 
 // The program's entry, once the application object exists: the windows, then
-// the event loop with the main window shown, until the main window closes.
+// the event loop with the main window shown, until the main window closes;
+// painted() runs once the main window's first paint has been handled.
 // When the main track cannot be opened at start, the run time's error box
 // shows and the result is 1 before any window is shown.
-int RunProgram();
+int RunProgram(const std::function<void()>& painted = {});
 
 }  // namespace orbidan::ui

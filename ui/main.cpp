@@ -21,9 +21,9 @@ QStringList ArgumentsOf(int argc, char** argv)
 
 // The command line is read before anything opens: --help, --version and a
 // wrong command line end here, without a window or the sound device. The sound
-// device and the main track's synthesizer then load on a thread of their own
-// while Qt starts and the windows are built, which never wait for them: the
-// main track is heard from its beginning once they are ready.
+// device then opens on a thread of its own while Qt starts and the windows are
+// built, which never wait for it; the main track's synthesizer loads there once
+// the main window is painted, and the track is heard from its beginning.
 int main(int argc, char** argv)
 {
     using namespace orbidan::ui;
@@ -34,8 +34,8 @@ int main(int argc, char** argv)
     if (request.ExitCode) return *request.ExitCode;
 
     ScaleWindows(request.Scale);
-    const orbidan::sound::AudioDevice audio{std::string(orbidan::MainTrackSetting)};
+    orbidan::sound::AudioDevice audio{std::string(orbidan::MainTrackSetting)};
     QApplication application(argc, argv);
     MarkStartup("Qt and the X connection");
-    return RunProgram();
+    return RunProgram([&audio] { audio.LoadTrack(); });
 }

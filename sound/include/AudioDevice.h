@@ -1,5 +1,7 @@
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -16,24 +18,33 @@ public:
     AudioDevice();
 
     // Opens on a thread of its own, so that the caller goes on at once, and
-    // loads the synthesizer of the track named (a sound file) there as well:
-    // its first open takes it. Only SDL's events start on the caller's
-    // thread, ahead of the application's session-bus connection. Meanwhile
-    // the mixer is away, as while the output is lost (OutputWatch.h): tracks
-    // open, play and stop without waiting and are heard, from their
-    // beginning, once the opening is done, which also says a synthesizer that
-    // fails to load on standard error; effects are not heard. A device made
-    // meanwhile nests at once.
+    // loads the synthesizer of the track named (a sound file) there as well,
+    // once LoadTrack() is called or a second after the output opened: the
+    // whole SoundFont would take a core from the window being built. Its first
+    // open takes it. Only SDL's events start on the caller's thread, ahead of
+    // the application's session-bus connection. Meanwhile the mixer is away,
+    // as while the output is lost (OutputWatch.h): tracks open, play and stop
+    // without waiting and are heard, from their beginning, once the opening
+    // is done, which also says a synthesizer that fails to load on standard
+    // error; effects are not heard. A device made meanwhile nests at once.
     explicit AudioDevice(std::string aheadTrack);
 
     ~AudioDevice();  // waits for an opening under way
+
+    // The opening may load the track now: the caller's window is painted.
+    void LoadTrack();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     bool Silent() const;  // on the silent fallback now; false while opening
 
 private:
+    void WaitForLoadTrack();
+
     std::thread opener_;
+    std::mutex loadState_;
+    std::condition_variable loadCalled_;
+    bool loadTrack_ = false;
 };
 
 // For programs that play the game with nobody listening, such as the tests and

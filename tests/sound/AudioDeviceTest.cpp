@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "EMCIDeviceError.h"
 #include "Effects.h"
@@ -121,13 +122,15 @@ TEST(AudioDeviceTest, DevicesMayNest)
 }
 
 // The window is built while the device opens ahead: its track opens and plays
-// at once, and is heard from its beginning when the device is ready.
+// at once, and is heard from its beginning when the device is ready and the
+// window painted.
 TEST(AudioDeviceTest, OpenedAheadLetsTheTrackOpenAndPlayMeanwhileAndThenSoundsIt)
 {
     PreferSilentOutput();
     test::ScratchDirectory directory;
     test::WriteFile("symphony.mid", test::OneNoteMidi(2000));
     test::ArmOpenFault(test::OpenFault::Held);
+    const int opened = test::OutputsOpened();
     AudioDevice ahead{"Symphony.mid"};
     ASSERT_TRUE(test::WaitUntil(test::OpenFaultStruck, std::chrono::seconds(10)))
         << "waited 10 s for the opening to reach the device";
@@ -139,10 +142,30 @@ TEST(AudioDeviceTest, OpenedAheadLetsTheTrackOpenAndPlayMeanwhileAndThenSoundsIt
     EXPECT_EQ(player.Position(), 0);
     EXPECT_EQ(Mix_PlayingMusic(), 0) << "a track sounded before the device was open";
     test::ReleaseHeldOpen();
+    ASSERT_TRUE(test::WaitUntil([opened] { return test::OutputsOpened() > opened; }, std::chrono::seconds(10)))
+        << "waited 10 s for the device to open";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // well within the second it waits at most
+    EXPECT_EQ(Mix_PlayingMusic(), 0) << "the track sounded before the window was painted";
+    ahead.LoadTrack();
     EXPECT_TRUE(test::WaitUntil([] { return Mix_PlayingMusic() == 1; }, std::chrono::seconds(10)))
-        << "waited 10 s for the track to sound once the device was open";
+        << "waited 10 s for the track to sound once the device was open and the window painted";
     EXPECT_EQ(player.Mode(), MPModes::Playing);
     EXPECT_LT(player.Position(), 2000);
+}
+
+// A window that is never painted keeps the track silent for a second at most.
+TEST(AudioDeviceTest, OpenedAheadSoundsTheTrackWithoutAPaintedWindowAfterASecond)
+{
+    PreferSilentOutput();
+    test::ScratchDirectory directory;
+    test::WriteFile("symphony.mid", test::OneNoteMidi(2000));
+    const AudioDevice ahead{"Symphony.mid"};
+    MediaPlayer player;
+    player.FileName = "symphony.mid";
+    player.Open();
+    player.Play();
+    EXPECT_TRUE(test::WaitUntil([] { return Mix_PlayingMusic() == 1; }, std::chrono::seconds(10)))
+        << "waited 10 s for the track to sound with no window painted";
 }
 
 TEST(AudioDeviceTest, OpenedAheadWithoutItsTrackStillOpensAndTheOpenSaysWhy)

@@ -77,22 +77,22 @@ TEST_F(PlayFolderTest, WithoutTheMainTrackTheProgramEndsWithCode1BeforeAnyWindow
     EXPECT_TRUE(box.OtherVisibleWindows.isEmpty()) << box.OtherVisibleWindows.join(u' ').toStdString();
 }
 
-TEST_F(PlayFolderTest, TheLoopShowsTheMainWindowAndEndsWithCode0AfterTheFarewell)
+TEST_F(PlayFolderTest, TheLoopShowsTheMainWindowSaysWhenItIsPaintedAndEndsWithCode0AfterTheFarewell)
 {
     bool mainWindowShown = false;
     QObject guard;
     QTimer::singleShot(30000, &guard, [] { QCoreApplication::exit(99); });
-    QTimer::singleShot(200, &guard, [&] {
+    const auto painted = [&] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->objectName() == QStringLiteral("Form1") && window->isVisible()) {
                 mainWindowShown = true;
                 window->close();
             }
         }
-    });
+    };
     BoxAnswerer answerer;
-    EXPECT_EQ(orbidan::ui::RunProgram(), 0);
-    EXPECT_TRUE(mainWindowShown);
+    EXPECT_EQ(orbidan::ui::RunProgram(painted), 0);
+    EXPECT_TRUE(mainWindowShown) << "waited 30 s for the main window to be shown and painted";
     ASSERT_EQ(answerer.Boxes().size(), 1u);
     EXPECT_EQ(answerer.Boxes().front().Text, QStringLiteral("Zdraví vás Dravolin !"));
 }

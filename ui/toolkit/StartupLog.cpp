@@ -1,7 +1,7 @@
 #include "StartupLog.h"
 
-#include <QEvent>
-#include <QWidget>
+#include "FirstPaint.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -21,21 +21,6 @@ long long Nanoseconds(clockid_t clock)
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-class FirstPaintWatch : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            MarkStartup(FirstPaint.data());
-            deleteLater();
-        }
-        return false;
-    }
-};
-
 }  // namespace
 
 void MarkStartup(const char* phase)
@@ -48,7 +33,7 @@ void MarkStartup(const char* phase)
 
 void MarkFirstPaint(QWidget* widget)
 {
-    if (logging) widget->installEventFilter(new FirstPaintWatch(widget));
+    if (logging) OnFirstPaint(widget, [] { MarkStartup(FirstPaint.data()); });
 }
 
 }  // namespace orbidan::ui
