@@ -1,40 +1,222 @@
 #!/usr/bin/env bash
-# Installs the system packages that building, running, testing and benchmarking the game need.
-# Only packages that are missing are installed; nothing is downloaded from elsewhere.
-# Every name holds on Debian 12 and 13 alike: where a package carries a version
-# (clang's runtime library), the name is that of Debian's default, which follows
-# the release's clang.
+# Installs the Debian packages that a command of the Makefile needs:
+#   scripts/install-deps.sh game            building and playing the game (make run)
+#   scripts/install-deps.sh game test       and every test suite's tools (make test)
+#   scripts/install-deps.sh game bench      and the benchmarks' (make bench)
+#   scripts/install-deps.sh game package    and the Debian package's (make package)
+#
+# Only Debian's packages, by name: every name holds on Debian 12 and 13 alike
+# (where a package carries a version, such as clang's runtime library, the name
+# is that of Debian's default, which follows the release's clang). Only missing
+# packages are installed, without their Recommends.
+#
+# The install never removes or downgrades a package and never enables a
+# service: each missing package is first asked of apt (a simulated install),
+# and the packages it would bring are downloaded and read before anything is
+# installed. A package is left out when installing it would remove another,
+# or when it, or a package it brings, enables a system or user unit (its
+# maintainer scripts, or a .wants link or a login autostart entry among its
+# files): such a unit starts at boot or at the next login, and a sound server's
+# takes the desktop's sound over. What is left out and why is said here and
+# written to build/left-out-packages, from which configuring says which suite
+# is skipped for it. On a system that exists only for the tests (the chroot of
+# scripts/debian-chroot.sh), ORBIDAN_SYSTEM_FOR_TESTS=1 lets packages that
+# enable units in; removing is never allowed.
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
-  python3 fluidsynth sox
-  pulseaudio pulseaudio-utils
-  pipewire pipewire-bin pipewire-pulse wireplumber dbus
-  googletest libgtest-dev libgmock-dev
-  fonts-liberation2
-  xvfb xauth
-  desktop-file-utils appstream dpkg-dev file lintian man-db groff-base devscripts diffoscope-minimal
-  libbenchmark-dev libx11-dev time xdotool
-  clang libclang-rt-dev clang-format
-  git debootstrap
-  x11-utils imagemagick openbox weston qt6-wayland libxfixes3
+# Each set: "package | what needs it".
+game=(
+  "build-essential    | the compiler and make"
+  "cmake              | the build"
+  "pkg-config         | finds SDL2_mixer"
+  "qt6-base-dev       | the windows (Qt 6 Widgets)"
+  "qt6-qpa-plugins    | Qt on X11"
+  "qt6-wayland        | Qt on a Wayland session"
+  "libsdl2-mixer-dev  | the effects and the music's player (SDL2_mixer)"
+  "libfluidsynth3     | the music's synthesizer, which SDL_mixer opens (Debian 13 only recommends it)"
+  "timgm6mb-soundfont | the music's instruments"
+  "fonts-liberation2  | the labels' font, Liberation Sans Bold"
+)
+test=(
+  "libgtest-dev       | every suite: GoogleTest"
+  "libgmock-dev       | every suite: GoogleMock"
+  "python3            | the asset and desktop suites"
+  "sox                | the asset suite: levels of the sound files"
+  "libfluidsynth-dev  | the asset suite: tools/sounds/midi-render renders the tracks"
+  "clang-format       | Source.Formatted"
+  "xvfb               | the desktop and install suites: the X server"
+  "x11-utils          | the desktop and install suites: xwininfo, xprop"
+  "xdotool            | the desktop and install suites: clicks and keys"
+  "imagemagick        | the desktop and install suites: screenshots"
+  "libxfixes3         | the desktop suite: the cursor's picture"
+  "openbox            | the desktop suite: the window manager"
+  "weston             | the desktop suite: the Wayland compositor"
+  "pulseaudio         | the sound server tests and the desktop suite: a private PulseAudio"
+  "pulseaudio-utils   | the sound server tests and the desktop suite: parec, pactl"
+  "pipewire           | the desktop suite: a private PipeWire"
+  "pipewire-bin       | the desktop suite: PipeWire's programs"
+  "pipewire-pulse     | the desktop suite: PipeWire's PulseAudio service"
+  "wireplumber        | the desktop suite: PipeWire's session manager"
+  "dbus-daemon        | the desktop suite: PipeWire's private session bus"
+  "desktop-file-utils | the install suite: desktop-file-validate"
+  "appstream          | the install suite: appstreamcli"
+  "man-db             | the install suite: the manual page"
+  "groff-base         | the install suite: the manual page"
+  "file               | the install suite and the package: which files are programs"
+  "dpkg-dev           | the install suite and the package: dpkg-shlibdeps"
+  "lintian            | the install suite: the package's check"
+  "devscripts         | the install suite: hardening-check"
+  "diffoscope-minimal | the install suite: the report of a package that differs"
+  "git                | the install suite: the package built from fresh clones"
+  "debootstrap        | the install suite: the Debian 13 chroot"
+  "clang              | make test's fuzzing: libFuzzer"
+  "libclang-rt-dev    | make test's fuzzing: clang's sanitizer runtime"
+)
+bench=(
+  "libbenchmark-dev   | the benchmarks (Google Benchmark)"
+  "libx11-dev         | bench/xwatch, which sees the window painted"
+  "xvfb               | the benchmarks' X server"
+  "xdotool            | the benchmarks' clicks"
+  "time               | the peak memory, /usr/bin/time"
+  "pulseaudio         | the benchmarks' private sound server"
+  "pulseaudio-utils   | the benchmarks' sound server: pactl"
+)
+package=(
+  "dpkg-dev           | dpkg-shlibdeps, the package's dependencies"
+  "file               | which files in the package are programs"
+  "git                | the package's time, the commit's date"
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+left_out_file=$(dirname "$0")/../build/left-out-packages
+
+say() { echo "install-deps: $*"; }
+
+# The names of the sets asked for, and what needs each.
+declare -A needed_by=()
+names=()
+for set in game "$@"; do
+  case $set in
+    game | test | bench | package) ;;
+    *) say "no set named '$set' (game, test, bench, package)" >&2; exit 2 ;;
+  esac
+  declare -n entries=$set
+  for entry in "${entries[@]}"; do
+    name=${entry%%|*}
+    name=${name// /}
+    if [ -z "${needed_by[$name]:-}" ]; then
+      names+=("$name")
+      needed_by[$name]=${entry#*| }
+    fi
+  done
+  unset -n entries
 done
 
+missing=()
+for name in "${names[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$name")
+  fi
+done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=()
-[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+# Packages left out before, for a reason that still holds while no package
+# has been installed or removed since: said again, not asked again.
+if [ -f "$left_out_file" ] && [ ! /var/lib/dpkg/status -nt "$left_out_file" ]; then
+  unexplained=()
+  for name in "${missing[@]}"; do
+    grep -q "^$name	" "$left_out_file" || unexplained+=("$name")
+  done
+  if [ ${#unexplained[@]} -eq 0 ]; then
+    while IFS=$'\t' read -r name reason; do
+      [ -n "${needed_by[$name]:-}" ] && say "left out $name (${needed_by[$name]}): $reason"
+    done <"$left_out_file"
+    exit 0
+  fi
+fi
 
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+as_root=()
+[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+apt() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "$@"; }
+
+say "asking apt about ${missing[*]}"
+apt apt-get update -q >/dev/null
+
+# What a simulated install of one package would do: lines "New <package> <version>"
+# for a package not installed yet, and "Remv <package>". (An upgrade keeps its
+# package's units as they are.)
+simulate() {
+  LC_ALL=C apt-get install -s -q --no-install-recommends "$1" 2>/dev/null |
+    awk '/^Inst / && $3 !~ /^\[/ { v = $3; sub(/^\(/, "", v); print "New", $2, v }
+         /^Remv / { print "Remv", $2 }'
+}
+
+# The units a package file enables, or its login autostart entries, one a line.
+enabling() {
+  local deb=$1 files scripts name
+  files=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|')
+  grep -E '^/(usr/)?lib/systemd/(system|user)/[^/]+\.wants/.' <<<"$files" | sed 's|.*/||; s|$| (static)|' || true
+  grep -E '^/etc/xdg/autostart/.+\.desktop$' <<<"$files" | sed 's|$| (login autostart)|' || true
+  scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -xO --wildcards './postinst' 2>/dev/null || true)
+  grep -oE "(deb-systemd-helper|systemctl)( --[a-z]+)* enable '?[^' >]+" <<<"$scripts" | sed "s/.* enable '\\?//" || true
+  # An init script counts where no unit of the same name replaces it under systemd.
+  for name in $(grep -oE 'update-rc\.d [^ ]+ defaults' <<<"$scripts" | awk '{ print $2 }'); do
+    grep -qE "^/(usr/)?lib/systemd/system/$name\.service$" <<<"$files" || echo "/etc/init.d/$name"
+  done
+}
+
+declare -A brings=() removes=()
+wanted=()
+for name in "${missing[@]}"; do
+  plan=$(simulate "$name")
+  removes[$name]=$(awk '$1 == "Remv" { printf "%s ", $2 }' <<<"$plan")
+  brings[$name]=$(awk '$1 == "New" { printf "%s=%s ", $2, $3 }' <<<"$plan")
+  if [ -z "${brings[$name]}" ] && [ -z "${removes[$name]}" ]; then
+    say "apt has no package $name" >&2
+    exit 1
+  fi
+  # shellcheck disable=SC2206
+  wanted+=(${brings[$name]})
+done
+
+# The files of every package that would come, read before any is installed.
+declare -A enables=()
+if [ ${#wanted[@]} -gt 0 ]; then
+  mapfile -t wanted < <(printf '%s\n' "${wanted[@]}" | sort -u)
+  apt apt-get install -q -y --download-only --no-install-recommends --no-remove "${wanted[@]}" >/dev/null
+  for pinned in "${wanted[@]}"; do
+    package=${pinned%%=*} version=${pinned#*=}
+    deb=$(ls /var/cache/apt/archives/"${package}_${version//:/%3a}"_*.deb 2>/dev/null | head -1)
+    [ -n "$deb" ] || { say "apt downloaded no file of $pinned" >&2; exit 1; }
+    units=$(enabling "$deb" | sort -u | paste -sd ' ')
+    [ -n "$units" ] && enables[$package]=$units
+  done
+fi
+
+mkdir -p "$(dirname "$left_out_file")"
+: >"$left_out_file"
+install=()
+for name in "${missing[@]}"; do
+  reason=""
+  if [ -n "${removes[$name]}" ]; then
+    reason="installing it would remove ${removes[$name]% }"
+  elif [ "${ORBIDAN_SYSTEM_FOR_TESTS:-}" != 1 ]; then
+    for pinned in ${brings[$name]}; do
+      package=${pinned%%=*}
+      [ -n "${enables[$package]:-}" ] && reason+="${reason:+; }$package enables ${enables[$package]}"
+    done
+  fi
+  if [ -n "$reason" ]; then
+    say "left out $name (${needed_by[$name]}): $reason"
+    printf '%s\t%s\n' "$name" "$reason" >>"$left_out_file"
+  else
+    install+=("$name")
+  fi
+done
+if [ -s "$left_out_file" ]; then
+  say "what needs a package left out is skipped, and configuring names it"
+fi
+
+[ ${#install[@]} -eq 0 ] && exit 0
+say "installing ${install[*]}"
+apt apt-get install -q -y --no-install-recommends --no-remove "${install[@]}"
+touch "$left_out_file"
