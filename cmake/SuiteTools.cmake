@@ -3,17 +3,35 @@
 # packages to install, and each of its tests is still there, skipped with the
 # same words, while the other suites run.
 
-# Finds each TOOL=PACKAGE pair's tool, a program (its path is then in
-# ORBIDAN_TOOL_<program>) or an absolute file name. Sets <out> to why the
-# suite is skipped, "install <the missing tools' packages>", or to nothing
-# when every tool is there.
-function(orbidan_find_suite_tools suite out)
+# Packages that scripts/install-deps.sh left out, one a line: the name, a tab
+# and why.
+set(ORBIDAN_LEFT_OUT_PACKAGES ${PROJECT_SOURCE_DIR}/build/left-out-packages)
+
+# Finds each TOOL=PACKAGE pair's tool: a program (its path is then in
+# ORBIDAN_TOOL_<program>), an absolute file name, or pkg:<module>, a library
+# found through pkg-config (as the imported target PkgConfig::<MODULE>, in the
+# caller's folder). Sets <out> to why the suite is skipped, "install <the
+# missing tools' packages>" and why install-deps.sh left any of those out, or
+# to nothing when every tool is there.
+macro(orbidan_find_suite_tools suite out)
+  orbidan_find_tools_of_suite(${out} ${ARGN})
+  orbidan_report_suite(${suite} "${${out}}")
+endmacro()
+
+function(orbidan_find_tools_of_suite out)
   set(missing)
   foreach(pair IN LISTS ARGN)
     string(REPLACE "=" ";" pair "${pair}")
     list(GET pair 0 tool)
     list(GET pair 1 package)
-    if(IS_ABSOLUTE "${tool}")
+    if(tool MATCHES "^pkg:(.+)$")
+      set(module ${CMAKE_MATCH_1})
+      string(TOUPPER ${module} prefix)
+      pkg_check_modules(${prefix} QUIET IMPORTED_TARGET ${module})
+      if(NOT ${prefix}_FOUND)
+        list(APPEND missing ${package})
+      endif()
+    elseif(IS_ABSOLUTE "${tool}")
       if(NOT EXISTS "${tool}")
         list(APPEND missing ${package})
       endif()
@@ -29,9 +47,31 @@ function(orbidan_find_suite_tools suite out)
     list(REMOVE_DUPLICATES missing)
     list(JOIN missing " " packages)
     set(reason "install ${packages}")
+    orbidan_left_out_reasons(why ${missing})
+    if(why)
+      string(APPEND reason " (${why})")
+    endif()
   endif()
-  orbidan_report_suite(${suite} "${reason}")
   set(${out} "${reason}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to what install-deps.sh said of those packages it left out.
+function(orbidan_left_out_reasons out)
+  set(reasons)
+  if(EXISTS ${ORBIDAN_LEFT_OUT_PACKAGES})
+    file(STRINGS ${ORBIDAN_LEFT_OUT_PACKAGES} lines)
+    foreach(line IN LISTS lines)
+      string(FIND "${line}" "\t" tab)
+      string(SUBSTRING "${line}" 0 ${tab} package)
+      math(EXPR after "${tab} + 1")
+      string(SUBSTRING "${line}" ${after} -1 why)
+      if(package IN_LIST ARGN)
+        list(APPEND reasons "scripts/install-deps.sh left ${package} out: ${why}")
+      endif()
+    endforeach()
+  endif()
+  list(JOIN reasons ". " joined)
+  set(${out} "${joined}" PARENT_SCOPE)
 endfunction()
 
 # Says at configure time that the suite is skipped, when there is a reason.
