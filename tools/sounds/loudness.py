@@ -1,13 +1,17 @@
 """Loudness of the sound files as the game plays them: tracks rendered through FluidSynth
 at the game's music gain, levels measured over windows with SoX doing the filtering.
 
-Needs fluidsynth, sox and the TimGM6mb SoundFont.
+Needs sox, the TimGM6mb SoundFont and the renderer tools/midi-render, on the
+FluidSynth library: ORBIDAN_MIDI_RENDER names the built program (the asset tests
+set it; by hand, build/debug/tools/midi-render/orbidan_midi_render after
+`cmake --build --preset debug`).
 """
 
 import array
 import contextlib
 import math
 import operator
+import os
 import pathlib
 import statistics
 import subprocess
@@ -32,8 +36,11 @@ def decibels(power):
 
 def render(midi, wav):
     """Renders a MIDI file to a stereo wave file, as the game's synthesizer plays it."""
-    subprocess.run(["fluidsynth", "-ni", "-g", str(GAME_MUSIC_GAIN), "-F", str(wav), "-r", str(RENDER_RATE),
-                    SOUNDFONT, str(midi)], check=True, capture_output=True)
+    renderer = os.environ.get("ORBIDAN_MIDI_RENDER")
+    if not renderer:
+        raise RuntimeError("ORBIDAN_MIDI_RENDER names no renderer: build tools/midi-render and set it to the program")
+    subprocess.run([renderer, SOUNDFONT, str(midi), str(wav), str(GAME_MUSIC_GAIN), str(RENDER_RATE)],
+                   check=True, capture_output=True)
 
 
 class Sound:
