@@ -1,33 +1,47 @@
 # A thin door to CMake: `make run` plays the game, `make test` builds and runs the tests,
 # `make bench` measures the game against the bare stack, `make screenshot` renders
 # the main window in mid-mission to docs/screenshot.png,
-# `make package` builds the Debian package.
-.PHONY: run test bench screenshot package deps
+# `make package` builds the Debian package. Each first installs what it needs
+# (scripts/install-deps.sh): `make run` the game's own packages, the others
+# their tools besides.
+.PHONY: run test bench screenshot package
 
-deps:
-	@bash scripts/install-deps.sh
+# Builds and tests use every core, unless the caller says otherwise: `make -j N`,
+# or CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL in the environment.
+# (Expanded in the recipes, where MAKEFLAGS holds the -j.)
+cores := $(shell nproc)
+callers_build_jobs := $(CMAKE_BUILD_PARALLEL_LEVEL)
+make_jobs = $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS)))
+test_jobs = $(or $(make_jobs),$(CTEST_PARALLEL_LEVEL),$(cores))
+export CMAKE_BUILD_PARALLEL_LEVEL = $(or $(make_jobs),$(callers_build_jobs),$(cores))
 
-run: deps
+run:
+	@bash scripts/install-deps.sh game
 	cmake --preset release
 	cmake --build --preset release
 	cd build/release/play && ./orbidan
 
-# The tests in the debug build, again under the sanitizers, then each fuzz target for 20 s.
-test: deps
+# The tests in the debug build, again under the sanitizers, then each fuzz
+# target for 20 s (where clang could be installed).
+test:
+	@bash scripts/install-deps.sh game test
 	cmake --preset debug
 	cmake --build --preset debug
-	ctest --preset debug
+	ctest --preset debug -j $(test_jobs)
 	cmake --preset asan
 	cmake --build --preset asan
-	ctest --preset asan
-	bash fuzz/run.sh 20
+	ctest --preset asan -j $(test_jobs)
+	@if command -v clang++ >/dev/null; then bash fuzz/run.sh 20; \
+	 else echo "make test: no fuzzing: clang is not installed"; fi
 
-bench: deps
+bench:
+	@bash scripts/install-deps.sh game bench
 	cmake --preset bench
 	cmake --build --preset bench
 	bash bench/run.sh build/bench
 
-screenshot: deps
+screenshot:
+	@bash scripts/install-deps.sh game
 	cmake --preset release
 	cmake --build --preset release --target orbidan_screenshot
 	mkdir -p docs
@@ -37,6 +51,7 @@ screenshot: deps
 # same commit gives the same package, byte for byte (cmake/Reproducible.cmake);
 # the umask is Debian's, as dpkg-buildpackage sets it, since the folders in the
 # package are made with it.
-package: deps
+package:
+	@bash scripts/install-deps.sh game package
 	cmake --preset release
 	umask 022 && cmake --build --preset release --target package
