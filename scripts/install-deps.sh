@@ -141,16 +141,27 @@ apt() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "$@"; }
 say "asking apt about ${missing[*]}"
 apt apt-get update -q >/dev/null
 
-# What a simulated install of one package would do: lines "New <package> <version>"
-# for a package not installed yet, and "Remv <package>". (An upgrade keeps its
-# package's units as they are.)
+# What a simulated install of the packages would do: lines "New <package> <version>"
+# for each package not installed yet, and "Remv <package>". (An upgrade keeps
+# its package's units as they are.)
 simulate() {
-  LC_ALL=C apt-get install -s -q --no-install-recommends "$1" 2>/dev/null |
+  LC_ALL=C apt-get install -s -q --no-install-recommends "$@" 2>/dev/null |
     awk '/^Inst / && $3 !~ /^\[/ { v = $3; sub(/^\(/, "", v); print "New", $2, v }
          /^Remv / { print "Remv", $2 }'
 }
 
-# The units a package file enables, or its login autostart entries, one a line.
+# True when an init script of the name would run at boot: the system has an
+# init that runs init scripts, and no systemd unit of the name replaces it
+# (systemd itself masks many, such as x11-common's), in the package or on the
+# system. A chroot or container without an init runs none.
+init_script_runs() {
+  local name=$1 files=$2
+  [ -e /sbin/init ] || return 1
+  ! grep -qE "^/(usr/)?lib/systemd/system/$name\.service$" <<<"$files" &&
+    [ ! -e "/lib/systemd/system/$name.service" ] && [ ! -e "/usr/lib/systemd/system/$name.service" ]
+}
+
+# The units a package file enables, and its login autostart entries, one a line.
 enabling() {
   local deb=$1 files scripts name
   files=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|')
@@ -158,62 +169,86 @@ enabling() {
   grep -E '^/etc/xdg/autostart/.+\.desktop$' <<<"$files" | sed 's|$| (login autostart)|' || true
   scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -xO --wildcards './postinst' 2>/dev/null || true)
   grep -oE "(deb-systemd-helper|systemctl)( --[a-z]+)* enable '?[^' >]+" <<<"$scripts" | sed "s/.* enable '\\?//" || true
-  # An init script counts where no unit of the same name replaces it under systemd.
   for name in $(grep -oE 'update-rc\.d [^ ]+ defaults' <<<"$scripts" | awk '{ print $2 }'); do
-    grep -qE "^/(usr/)?lib/systemd/system/$name\.service$" <<<"$files" || echo "/etc/init.d/$name"
+    if init_script_runs "$name" "$files"; then echo "/etc/init.d/$name"; fi
   done
 }
 
-declare -A brings=() removes=()
-wanted=()
-for name in "${missing[@]}"; do
-  plan=$(simulate "$name")
-  removes[$name]=$(awk '$1 == "Remv" { printf "%s ", $2 }' <<<"$plan")
-  brings[$name]=$(awk '$1 == "New" { printf "%s=%s ", $2, $3 }' <<<"$plan")
-  if [ -z "${brings[$name]}" ] && [ -z "${removes[$name]}" ]; then
-    say "apt has no package $name" >&2
-    exit 1
-  fi
-  # shellcheck disable=SC2206
-  wanted+=(${brings[$name]})
-done
-
-# The files of every package that would come, read before any is installed.
-declare -A enables=()
-if [ ${#wanted[@]} -gt 0 ]; then
-  mapfile -t wanted < <(printf '%s\n' "${wanted[@]}" | sort -u)
-  apt apt-get install -q -y --download-only --no-install-recommends --no-remove "${wanted[@]}" >/dev/null
-  for pinned in "${wanted[@]}"; do
-    package=${pinned%%=*} version=${pinned#*=}
+# Reads the files of the new packages of a plan, downloaded (not installed)
+# first, into enables[package].
+declare -A enables=() read_already=()
+read_packages() {
+  local plan=$1 package version deb
+  shift
+  awk '$1 == "New"' <<<"$plan" | grep -q . || return 0
+  apt apt-get install -q -y --download-only --no-install-recommends --no-remove "$@" >/dev/null
+  while read -r _ package version; do
+    [ -n "${read_already[$package]:-}" ] && continue
     deb=$(ls /var/cache/apt/archives/"${package}_${version//:/%3a}"_*.deb 2>/dev/null | head -1)
-    [ -n "$deb" ] || { say "apt downloaded no file of $pinned" >&2; exit 1; }
-    units=$(enabling "$deb" | sort -u | paste -sd ' ')
-    [ -n "$units" ] && enables[$package]=$units
-  done
-fi
+    [ -n "$deb" ] || { say "apt downloaded no file of $package $version" >&2; exit 1; }
+    enables[$package]=$(enabling "$deb" | sort -u | paste -sd ' ')
+    read_already[$package]=1
+  done < <(awk '$1 == "New"' <<<"$plan")
+}
 
+# Sets reason to why a package must be left out, or to nothing: what
+# installing it alone would remove, or which of the packages it brings enable
+# what.
+why_left_out() {
+  local plan package
+  reason=""
+  plan=$(simulate "$1")
+  if grep -q '^Remv' <<<"$plan"; then
+    reason="installing it would remove $(awk '$1 == "Remv" { print $2 }' <<<"$plan" | paste -sd ' ')"
+    return
+  fi
+  [ "${ORBIDAN_SYSTEM_FOR_TESTS:-}" = 1 ] && return
+  read_packages "$plan" "$1"
+  for package in $(awk '$1 == "New" { print $2 }' <<<"$plan"); do
+    [ -n "${enables[$package]:-}" ] && reason+="${reason:+, }$package enables ${enables[$package]}"
+  done
+  return 0
+}
+
+# The missing packages together, then each of them alone where the whole
+# would remove or enable something, until what is left does neither.
 mkdir -p "$(dirname "$left_out_file")"
 : >"$left_out_file"
-install=()
-for name in "${missing[@]}"; do
-  reason=""
-  if [ -n "${removes[$name]}" ]; then
-    reason="installing it would remove ${removes[$name]% }"
+install=("${missing[@]}")
+while [ ${#install[@]} -gt 0 ]; do
+  plan=$(simulate "${install[@]}")
+  grep -q . <<<"$plan" || { say "apt cannot install ${install[*]}" >&2; exit 1; }
+  clean=1
+  if grep -q '^Remv' <<<"$plan"; then
+    clean=0
   elif [ "${ORBIDAN_SYSTEM_FOR_TESTS:-}" != 1 ]; then
-    for pinned in ${brings[$name]}; do
-      package=${pinned%%=*}
-      [ -n "${enables[$package]:-}" ] && reason+="${reason:+; }$package enables ${enables[$package]}"
+    read_packages "$plan" "${install[@]}"
+    for package in $(awk '$1 == "New" { print $2 }' <<<"$plan"); do
+      [ -n "${enables[$package]:-}" ] && clean=0
     done
   fi
-  if [ -n "$reason" ]; then
-    say "left out $name (${needed_by[$name]}): $reason"
-    printf '%s\t%s\n' "$name" "$reason" >>"$left_out_file"
-  else
-    install+=("$name")
+  [ "$clean" = 1 ] && break
+  kept=()
+  for name in "${install[@]}"; do
+    why_left_out "$name"
+    if [ -z "$reason" ]; then
+      kept+=("$name")
+    elif printf '%s\n' "${game[@]}" | grep -q "^$name "; then
+      say "cannot install $name, which the game needs: $reason" >&2
+      exit 1
+    else
+      say "left out $name (${needed_by[$name]}): $reason"
+      printf '%s\t%s\n' "$name" "$reason" >>"$left_out_file"
+    fi
+  done
+  if [ ${#kept[@]} -eq ${#install[@]} ]; then
+    say "apt would remove or enable something only for ${install[*]} together" >&2
+    exit 1
   fi
+  install=("${kept[@]}")
 done
 if [ -s "$left_out_file" ]; then
-  say "what needs a package left out is skipped, and configuring names it"
+  say "the tests that need a package left out are skipped, and configuring names them"
 fi
 
 [ ${#install[@]} -eq 0 ] && exit 0
