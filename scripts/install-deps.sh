@@ -124,7 +124,8 @@ done
 if [ -f "$left_out_file" ] && [ ! /var/lib/dpkg/status -nt "$left_out_file" ]; then
   unexplained=()
   for name in "${missing[@]}"; do
-    grep -q "^$name	" "$left_out_file" || unexplained+=("$name")
+    grep -q "^$name	" "$left_out_file" && ! printf '%s\n' "${game[@]}" | grep -q "^$name " ||
+      unexplained+=("$name")
   done
   if [ ${#unexplained[@]} -eq 0 ]; then
     while IFS=$'\t' read -r name reason; do
