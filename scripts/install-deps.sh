@@ -33,6 +33,7 @@ game=(
   "qt6-qpa-plugins    | Qt on X11"
   "qt6-wayland        | Qt on a Wayland session"
   "libsdl2-mixer-dev  | the effects and the music's player (SDL2_mixer)"
+  "libjack-jackd2-dev | FluidSynth's headers (with SDL2_mixer's on Debian 12) want a JACK's: jackd2's, which a PipeWire desktop keeps, where apt alone takes JACK 1's and removes jackd2's library"
   "libfluidsynth3     | the music's synthesizer, which SDL_mixer opens (Debian 13 only recommends it)"
   "timgm6mb-soundfont | the music's instruments"
   "fonts-liberation2  | the labels' font, Liberation Sans Bold"
