@@ -24,7 +24,8 @@
 # enable units in; removing is never allowed.
 set -euo pipefail
 
-# Each set: "package | what needs it".
+# Each set: "package | what needs it"; "first/second | ..." is met by either
+# package, and the first is installed where it removes nothing.
 game=(
   "build-essential    | the compiler and make"
   "cmake              | the build"
@@ -33,7 +34,7 @@ game=(
   "qt6-qpa-plugins    | Qt on X11"
   "qt6-wayland        | Qt on a Wayland session"
   "libsdl2-mixer-dev  | the effects and the music's player (SDL2_mixer)"
-  "libjack-jackd2-dev | FluidSynth's headers (with SDL2_mixer's on Debian 12) want a JACK's: jackd2's, which a PipeWire desktop keeps, where apt alone takes JACK 1's and removes jackd2's library"
+  "libjack-jackd2-dev/libjack-dev | FluidSynth's headers (with SDL2_mixer's on Debian 12) want a JACK's: the one installed, else jackd2's, which a GNOME desktop's PipeWire keeps (apt alone takes JACK 1's and removes jackd2's library)"
   "libfluidsynth3     | the music's synthesizer, which SDL_mixer opens (Debian 13 only recommends it)"
   "timgm6mb-soundfont | the music's instruments"
   "fonts-liberation2  | the labels' font, Liberation Sans Bold"
@@ -112,11 +113,16 @@ for set in game "$@"; do
   unset -n entries
 done
 
+in_game_set() { printf '%s\n' "${game[@]}" | grep -qE "^([^ ]*/)?$1[/ ]"; }
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+
 missing=()
 for name in "${names[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$name")
-  fi
+  met=0
+  for choice in ${name//\// }; do
+    installed "$choice" && met=1
+  done
+  [ "$met" = 1 ] || missing+=("$name")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
@@ -125,7 +131,7 @@ done
 if [ -f "$left_out_file" ] && [ ! /var/lib/dpkg/status -nt "$left_out_file" ]; then
   unexplained=()
   for name in "${missing[@]}"; do
-    grep -q "^$name	" "$left_out_file" && ! printf '%s\n' "${game[@]}" | grep -q "^$name " ||
+    grep -q "^$name	" "$left_out_file" && ! in_game_set "$name" ||
       unexplained+=("$name")
   done
   if [ ${#unexplained[@]} -eq 0 ]; then
@@ -212,6 +218,21 @@ why_left_out() {
   return 0
 }
 
+# The first package of each choice that removes nothing, else the first.
+for i in "${!missing[@]}"; do
+  name=${missing[i]}
+  [[ $name == */* ]] || continue
+  chosen=${name%%/*}
+  for choice in ${name//\// }; do
+    if ! simulate "$choice" | grep -q '^Remv'; then
+      chosen=$choice
+      break
+    fi
+  done
+  needed_by[$chosen]=${needed_by[$name]}
+  missing[i]=$chosen
+done
+
 # The missing packages together, then each of them alone where the whole
 # would remove or enable something, until what is left does neither.
 mkdir -p "$(dirname "$left_out_file")"
@@ -235,7 +256,7 @@ while [ ${#install[@]} -gt 0 ]; do
     why_left_out "$name"
     if [ -z "$reason" ]; then
       kept+=("$name")
-    elif printf '%s\n' "${game[@]}" | grep -q "^$name "; then
+    elif in_game_set "$name"; then
       say "cannot install $name, which the game needs: $reason" >&2
       exit 1
     else
