@@ -200,25 +200,27 @@ read_packages() {
 }
 
 # Sets reason to why a package must be left out, or to nothing: what
-# installing it alone would remove, or which of the packages it brings enable
-# what.
+# installing it alone (with the chosen alternatives) would remove, or which of
+# the packages it brings enable what.
 why_left_out() {
   local plan package
   reason=""
-  plan=$(simulate "$1")
+  plan=$(simulate "$1" "${steering[@]}")
   if grep -q '^Remv' <<<"$plan"; then
     reason="installing it would remove $(awk '$1 == "Remv" { print $2 }' <<<"$plan" | paste -sd ' ')"
     return
   fi
   [ "${ORBIDAN_SYSTEM_FOR_TESTS:-}" = 1 ] && return
-  read_packages "$plan" "$1"
+  read_packages "$plan" "$1" "${steering[@]}"
   for package in $(awk '$1 == "New" { print $2 }' <<<"$plan"); do
     [ -n "${enables[$package]:-}" ] && reason+="${reason:+, }$package enables ${enables[$package]}"
   done
   return 0
 }
 
-# The first package of each choice that removes nothing, else the first.
+# The first package of each choice that removes nothing, else the first. The
+# chosen ones steer apt's own choices, so every plan below carries them.
+steering=()
 for i in "${!missing[@]}"; do
   name=${missing[i]}
   [[ $name == */* ]] || continue
@@ -231,6 +233,7 @@ for i in "${!missing[@]}"; do
   done
   needed_by[$chosen]=${needed_by[$name]}
   missing[i]=$chosen
+  steering+=("$chosen")
 done
 
 # The missing packages together, then each of them alone where the whole
