@@ -7,28 +7,21 @@
 # and why.
 set(ORBIDAN_LEFT_OUT_PACKAGES ${PROJECT_SOURCE_DIR}/build/left-out-packages)
 
-# Finds each TOOL=PACKAGE pair's tool: a program (its path is then in
-# ORBIDAN_TOOL_<program>), an absolute file name, or pkg:<module>, a library
-# found through pkg-config (as the imported target PkgConfig::<MODULE>, in the
-# caller's folder). Sets <out> to why the suite is skipped, "install <the
+# Finds each TOOL=PACKAGE pair's tool: a program, or lib:<file>, a shared
+# library's file (the path of either is then in ORBIDAN_TOOL_<program or file>),
+# or an absolute file name. Sets <out> to why the suite is skipped, "install <the
 # missing tools' packages>" and why install-deps.sh left any of those out, or
 # to nothing when every tool is there.
-macro(orbidan_find_suite_tools suite out)
-  orbidan_find_tools_of_suite(${out} ${ARGN})
-  orbidan_report_suite(${suite} "${${out}}")
-endmacro()
-
-function(orbidan_find_tools_of_suite out)
+function(orbidan_find_suite_tools suite out)
   set(missing)
   foreach(pair IN LISTS ARGN)
     string(REPLACE "=" ";" pair "${pair}")
     list(GET pair 0 tool)
     list(GET pair 1 package)
-    if(tool MATCHES "^pkg:(.+)$")
-      set(module ${CMAKE_MATCH_1})
-      string(TOUPPER ${module} prefix)
-      pkg_check_modules(${prefix} QUIET IMPORTED_TARGET ${module})
-      if(NOT ${prefix}_FOUND)
+    if(tool MATCHES "^lib:(.+)$")
+      set(file ${CMAKE_MATCH_1})
+      find_library(ORBIDAN_TOOL_${file} NAMES ${file})
+      if(NOT ORBIDAN_TOOL_${file})
         list(APPEND missing ${package})
       endif()
     elseif(IS_ABSOLUTE "${tool}")
@@ -52,6 +45,7 @@ function(orbidan_find_tools_of_suite out)
       string(APPEND reason " (${why})")
     endif()
   endif()
+  orbidan_report_suite(${suite} "${reason}")
   set(${out} "${reason}" PARENT_SCOPE)
 endfunction()
 

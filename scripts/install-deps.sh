@@ -44,7 +44,6 @@ test=(
   "libgmock-dev       | every suite: GoogleMock"
   "python3            | the asset and desktop suites"
   "sox                | the asset suite: levels of the sound files"
-  "libfluidsynth-dev  | the asset suite: tools/sounds/midi-render renders the tracks"
   "clang-format       | Source.Formatted"
   "xvfb               | the desktop and install suites: the X server"
   "x11-utils          | the desktop and install suites: xwininfo, xprop"

@@ -2,7 +2,7 @@
 // as it goes, with the settings `fluidsynth -ni -g GAIN -r RATE -F WAV` uses:
 //   orbidan_midi_render SOUNDFONT MIDI WAV GAIN RATE
 // The asset tests and tools/sounds/loudness.py hear the tracks through it.
-#include <fluidsynth.h>
+#include "FluidSynthApi.h"
 
 #include <cstdio>
 #include <memory>
