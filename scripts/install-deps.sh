@@ -193,7 +193,8 @@ read_packages() {
     [ -n "${read_already[$package]:-}" ] && continue
     deb=$(ls /var/cache/apt/archives/"${package}_${version//:/%3a}"_*.deb 2>/dev/null | head -1)
     [ -n "$deb" ] || { say "apt downloaded no file of $package $version" >&2; exit 1; }
-    enables[$package]=$(enabling "$deb" | sort -u | paste -sd ' ')
+    enables[$package]=$(enabling "$deb" | sort -u | awk 'NR <= 4 { printf "%s%s", (NR > 1 ? " " : ""), $0 }
+      END { if (NR > 4) printf " and %d more", NR - 4 }')
     read_already[$package]=1
   done < <(awk '$1 == "New"' <<<"$plan")
 }
