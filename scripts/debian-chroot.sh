@@ -8,7 +8,9 @@
 # this machine's apt uses, in a folder beside it that takes its name only once the
 # build is complete and sane; a chroot that is missing or fails the sanity check
 # is built again. The test's own packages come from scripts/install-deps.sh,
-# which `make test` runs inside.
+# which `make test` runs inside; the chroot exists only for the tests and runs
+# no init, so the packages that enable a unit (a sound server's, say) come in
+# too (ORBIDAN_SYSTEM_FOR_TESTS=1), and every suite runs.
 #
 # /proc, /dev, /dev/pts, /dev/shm and /sys are mounted inside where they are not
 # yet; at the end, what this run mounted is unmounted again unless other
@@ -146,7 +148,7 @@ clone "$run"
 
 # Runs a command in the run's folder inside the chroot, with a clean environment.
 inside() {
-    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
+    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" ORBIDAN_SYSTEM_FOR_TESTS=1 \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" \
         /bin/bash -c "cd '$run' && $script"
 }
