@@ -143,10 +143,10 @@ fi
 
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
-apt() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "$@"; }
+as_admin() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "$@"; }
 
 say "asking apt about ${missing[*]}"
-apt apt-get update -q >/dev/null
+as_admin apt-get update -q >/dev/null
 
 # What a simulated install of the packages would do: lines "New <package> <version>"
 # for each package not installed yet, and "Remv <package>". (An upgrade keeps
@@ -188,7 +188,7 @@ read_packages() {
   local plan=$1 package version deb
   shift
   awk '$1 == "New"' <<<"$plan" | grep -q . || return 0
-  apt apt-get install -q -y --download-only --no-install-recommends --no-remove "$@" >/dev/null
+  as_admin apt-get install -q -y --download-only --no-install-recommends --no-remove "$@" >/dev/null
   while read -r _ package version; do
     [ -n "${read_already[$package]:-}" ] && continue
     deb=$(ls /var/cache/apt/archives/"${package}_${version//:/%3a}"_*.deb 2>/dev/null | head -1)
@@ -279,5 +279,5 @@ fi
 
 [ ${#install[@]} -eq 0 ] && exit 0
 say "installing ${install[*]}"
-apt apt-get install -q -y --no-install-recommends --no-remove "${install[@]}"
+as_admin apt-get install -q -y --no-install-recommends --no-remove "${install[@]}"
 touch "$left_out_file"
