@@ -9,7 +9,7 @@ namespace orbidan::ui {
 
 void ShowFarewellBox()
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QStringLiteral("Zdraví vás Dravolin !"),
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QCoreApplication::translate("FarewellBox", "Zdraví vás Dravolin !"),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("FarewellBox"));
     CursorTable::Instance().Follow(&box);

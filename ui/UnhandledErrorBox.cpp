@@ -21,7 +21,7 @@ void ShowUnhandledErrorBox(const std::exception& error)
 {
     const QString title = QApplication::applicationName();
     const QString text =
-        QStringLiteral("Exception %1 in module %2: %3.").arg(TypeName(error), title, QString::fromUtf8(error.what()));
+        QCoreApplication::translate("UnhandledErrorBox", "Exception %1 in module %2: %3.").arg(TypeName(error), title, QString::fromUtf8(error.what()));
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.exec();
 }
