@@ -35,7 +35,7 @@ public:
     virtual int ImageTop(int image) const = 0;
 
     virtual void SetLabelCaption(Label label, const Caption& caption) = 0;  // Label1, Label2
-    virtual void ShowLabel(Label label) = 0;                                    // Label3
+    virtual void ShowLabel(Label label) = 0;                                // Label3
     virtual void HideLabel(Label label) = 0;
     virtual void SetPause1Caption(const Caption& caption) = 0;  // the menu bar's pause command
 

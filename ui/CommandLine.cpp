@@ -60,7 +60,8 @@ QString Usage(const QCommandLineParser& parser, const QString& program, const Te
     return parser.helpText()
         .replace(QStringLiteral("Usage: <executable_name> [options]"),
                  text(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(program))
-        .replace(QStringLiteral("\nOptions:\n"), QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("CommandLine", "Options:")) + QLatin1Char('\n'));
+        .replace(QStringLiteral("\nOptions:\n"),
+                 QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("CommandLine", "Options:")) + QLatin1Char('\n'));
 }
 
 StartRequest EndWith(int exitCode, const QString& output, const QString& errors = {})
@@ -99,8 +100,8 @@ StartRequest Answer(const QCommandLineParser& parser, const QString& program, co
 {
     const QStringList stray = parser.positionalArguments();
     if (!stray.isEmpty()) {
-        return Refuse(parser, program, text(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'.")).arg(stray.first()),
-                      text);
+        return Refuse(parser, program,
+                      text(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'.")).arg(stray.first()), text);
     }
     if (parser.isSet(HelpName)) return EndWith(0, Usage(parser, program, text));
     if (parser.isSet(VersionName))
@@ -111,12 +112,13 @@ StartRequest Answer(const QCommandLineParser& parser, const QString& program, co
         const QString value = parser.value(ScaleName);
         const std::optional<int> scale = ScaleOf(value);
         if (!scale) {
-            return Refuse(parser, program,
-                          text(QT_TRANSLATE_NOOP("CommandLine", "--scale takes a whole number from %1 to %2, not '%3'."))
-                              .arg(MinScale)
-                              .arg(MaxScale)
-                              .arg(value),
-                          text);
+            return Refuse(
+                parser, program,
+                text(QT_TRANSLATE_NOOP("CommandLine", "--scale takes a whole number from %1 to %2, not '%3'."))
+                    .arg(MinScale)
+                    .arg(MaxScale)
+                    .arg(value),
+                text);
         }
         request.Scale = *scale;
     }
