@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Škoda jen, že realita je jiná - ale co není, může být!</source>
-        <translation>Leider nicht wahr - doch was nicht ist, kann noch werden!</translation>
+        <translation>Leider nicht echt - aber was nicht ist, kann ja werden!</translation>
     </message>
 </context>
 <context>
