@@ -52,16 +52,16 @@ void DescribeOptions(QCommandLineParser& parser, const Texts& text)
     AddQtOwnOptions(parser);
 }
 
-// The help text. Qt names the program in its usage line from the application
-// object, which does not exist yet: the name is put in here, and Qt's own
-// words, untranslated without the application, in the player's language.
+// The help text. Qt's usage line names the program from the application
+// object, which does not exist yet, and its words are untranslated without
+// it: the game writes that line, and the options' heading, itself.
 QString Usage(const QCommandLineParser& parser, const QString& program, const Texts& text)
 {
-    return parser.helpText()
-        .replace(QStringLiteral("Usage: <executable_name> [options]"),
-                 text(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(program))
-        .replace(QStringLiteral("\nOptions:\n"),
-                 QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("CommandLine", "Options:")) + QLatin1Char('\n'));
+    QString help = parser.helpText();
+    help.replace(0, help.indexOf(QLatin1Char('\n')),
+                 text(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(program));
+    return help.replace(QStringLiteral("\nOptions:\n"),
+                        QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("CommandLine", "Options:")) + QLatin1Char('\n'));
 }
 
 StartRequest EndWith(int exitCode, const QString& output, const QString& errors = {})

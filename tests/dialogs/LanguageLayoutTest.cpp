@@ -24,15 +24,15 @@ struct Dialog {
 };
 
 const Dialog Dialogs[] = {
-    {"Help",
-     [](orbidan::GameView& view, const orbidan::MissionState& state) {
-         return std::make_unique<TForm2>(HelpCloseSteps(view, state));
-     }},
-    {"Failure",
-     [](orbidan::GameView& view, const orbidan::MissionState&) { return std::make_unique<TForm3>(EndCloseSteps(view)); }},
-    {"Success",
-     [](orbidan::GameView& view, const orbidan::MissionState&) { return std::make_unique<TForm4>(EndCloseSteps(view)); }},
+    {"Help", [](orbidan::GameView& view,
+                const orbidan::MissionState& state) { return std::make_unique<TForm2>(HelpCloseSteps(view, state)); }},
+    {"Failure", [](orbidan::GameView& view,
+                   const orbidan::MissionState&) { return std::make_unique<TForm3>(EndCloseSteps(view)); }},
+    {"Success", [](orbidan::GameView& view,
+                   const orbidan::MissionState&) { return std::make_unique<TForm4>(EndCloseSteps(view)); }},
 };
+
+void PrintTo(const Dialog& dialog, std::ostream* out) { *out << dialog.Name; }
 
 struct Texts {
     QString Title;
