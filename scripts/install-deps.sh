@@ -9,6 +9,8 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-tools-dev      # Qt's LinguistTools for CMake: the translations' build
+  qt6-l10n-tools     # lupdate and lrelease, which compile and check the translations
   libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
   python3 fluidsynth sox
   pulseaudio pulseaudio-utils
