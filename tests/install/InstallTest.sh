@@ -73,7 +73,7 @@ check_manual_page() {
     fail "man cannot render the manual page"
   [ -s "$scratch/manual.log" ] && { cat "$scratch/manual.log"; fail "man warns about the manual page"; }
   local topic
-  for topic in --help --version '--scale N' QT_SCALE_FACTOR SDL_AUDIODRIVER 'EXIT STATUS' \
+  for topic in --help --version '--scale N' QT_SCALE_FACTOR SDL_AUDIODRIVER 'EXIT STATUS' LANGUAGE LC_MESSAGES \
                /usr/games/orbidan /usr/share/games/orbidan/ "${sound_files[@]}"; do
     grep -qF -- "$topic" "$scratch/manual.txt" || fail "the manual page does not mention $topic"
   done
