@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>nesnesl prohru a vzdalse ,lidé z Seleni</source>
-        <translation>die Niederlage nicht und ergab sich. Die Seleni</translation>
+        <translation>die Niederlage nicht und ergab sich. Die Selenen</translation>
     </message>
     <message>
         <source>ho vydali polomrtvého Lumerům.Takto jsi se</source>
