@@ -22,11 +22,11 @@ QStringList ArgumentsOf(int argc, char** argv)
 }  // namespace
 
 // The player's language is chosen first, and the command line read before
-// anything opens: --help, --version and a
-// wrong command line end here, without a window or the sound device. The sound
-// device then opens on a thread of its own while Qt starts and the windows are
-// built, which never wait for it; the main track's synthesizer loads there once
-// the main window is painted, and the track is heard from its beginning.
+// anything opens: --help, --version and a wrong command line end here, in that
+// language, without a window or the sound device. The sound device then opens
+// on a thread of its own while Qt starts and the windows are built, which
+// never wait for it; the main track's synthesizer loads there once the main
+// window is painted, and the track is heard from its beginning.
 int main(int argc, char** argv)
 {
     using namespace orbidan::ui;
