@@ -1,6 +1,7 @@
 # A thin door to CMake: `make run` plays the game, `make test` builds and runs the tests,
 # `make bench` measures the game against the bare stack, `make screenshot` renders
-# the main window in mid-mission to docs/screenshot.png,
+# the main window in mid-mission to docs/screenshot.png (Czech) and
+# docs/screenshot-en.png (English),
 # `make package` builds the Debian package. Each first installs what it needs
 # (scripts/install-deps.sh): `make run` the game's own packages, the others
 # their tools besides.
@@ -45,7 +46,8 @@ screenshot:
 	cmake --preset release
 	cmake --build --preset release --target orbidan_screenshot
 	mkdir -p docs
-	build/release/tools/screenshot/orbidan_screenshot assets/sounds docs/screenshot.png
+	LANGUAGE=cs build/release/tools/screenshot/orbidan_screenshot assets/sounds docs/screenshot.png
+	LANGUAGE=en build/release/tools/screenshot/orbidan_screenshot assets/sounds docs/screenshot-en.png
 
 # build/release/orbidan_<version>_amd64.deb, for `apt-get install ./...`. The
 # same commit gives the same package, byte for byte (cmake/Reproducible.cmake);

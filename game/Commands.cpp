@@ -72,6 +72,6 @@ void MissionEndDialogFormClose(GameView& view)
     view.SwitchMusic(SymphonyMid);
 }
 
-std::string Pause1Caption(std::uint8_t playerPaused) { return playerPaused == 1 ? "Pokračovat" : "Pauza"; }
+Caption Pause1Caption(std::uint8_t playerPaused) { return {playerPaused == 1 ? TextId::Resume : TextId::Pause}; }
 
 }  // namespace orbidan

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
+#include "Caption.h"
 #include "GameView.h"
 #include "MissionState.h"
 
@@ -39,6 +39,6 @@ void TForm2FormClose(const MissionState& state, GameView& view);
 void MissionEndDialogFormClose(GameView& view);
 
 // Pause1's caption for the player's pause: "Pauza", or "Pokračovat" while paused.
-std::string Pause1Caption(std::uint8_t playerPaused);
+Caption Pause1Caption(std::uint8_t playerPaused);
 
 }  // namespace orbidan

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "Caption.h"
 
 namespace orbidan {
 
@@ -33,10 +34,10 @@ public:
     virtual int ImageLeft(int image) const = 0;
     virtual int ImageTop(int image) const = 0;
 
-    virtual void SetLabelCaption(Label label, const std::string& caption) = 0;  // Label1, Label2
-    virtual void ShowLabel(Label label) = 0;                                    // Label3
+    virtual void SetLabelCaption(Label label, const Caption& caption) = 0;  // Label1, Label2
+    virtual void ShowLabel(Label label) = 0;                                // Label3
     virtual void HideLabel(Label label) = 0;
-    virtual void SetPause1Caption(const std::string& caption) = 0;  // the menu bar's pause command
+    virtual void SetPause1Caption(const Caption& caption) = 0;  // the menu bar's pause command
 
     // Enabling an enabled timer keeps its running period; disabling stops it at once.
     virtual void EnableTimer(Timer timer) = 0;

@@ -1,7 +1,5 @@
 #include "RaidTick.h"
 
-#include <cstdio>
-
 #include "Slot.h"
 #include "SoundFiles.h"
 
@@ -85,19 +83,9 @@ std::uint8_t CountLostBricks(const MissionState& s)
 
 }  // namespace
 
-std::string ScoreCaption(std::int32_t score)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "Skóre: %.3d", static_cast<int>(score));
-    return text;
-}
+Caption ScoreCaption(std::int32_t score) { return {TextId::Score, score}; }
 
-std::string BricksCaption(int bricksLeft)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "Cihly: %.2d", bricksLeft);
-    return text;
-}
+Caption BricksCaption(int bricksLeft) { return {TextId::BricksLeft, bricksLeft}; }
 
 void Timer1Timer(MissionState& s, ColumnDraw& draw, GameView& view)
 {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
 
+#include "Caption.h"
 #include "GameView.h"
 #include "MissionState.h"
 #include "RandomBelow.h"
@@ -13,7 +14,7 @@ namespace orbidan {
 // count down, let raiders take bricks, recount and write the bricks left.
 void Timer1Timer(MissionState& state, ColumnDraw& draw, GameView& view);
 
-std::string ScoreCaption(std::int32_t score);  // "Skóre: 007"
-std::string BricksCaption(int bricksLeft);     // "Cihly: 05"
+Caption ScoreCaption(std::int32_t score);  // "Skóre: 007"
+Caption BricksCaption(int bricksLeft);     // "Cihly: 05"
 
 }  // namespace orbidan

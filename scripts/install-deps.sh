@@ -33,6 +33,8 @@ game=(
   "qt6-base-dev       | the windows (Qt 6 Widgets)"
   "qt6-qpa-plugins    | Qt on X11"
   "qt6-wayland        | Qt on a Wayland session"
+  "qt6-tools-dev      | the translations' build: Qt's LinguistTools for CMake"
+  "qt6-l10n-tools     | lupdate and lrelease, which compile and check the translations"
   "libsdl2-mixer-dev  | the effects and the music's player (SDL2_mixer)"
   "libjack-jackd2-dev/libjack-dev | FluidSynth's headers (with SDL2_mixer's on Debian 12) want a JACK's: the one installed, else jackd2's, which a GNOME desktop's PipeWire keeps (apt alone takes JACK 1's and removes jackd2's library)"
   "libfluidsynth3     | the music's synthesizer, which SDL_mixer opens (Debian 13 only recommends it)"

@@ -5,13 +5,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "AppId.h"
+
 namespace orbidan::sound {
 namespace {
 
 constexpr const char* Application = "ORBIDAN";
 constexpr const char* Stream = "Hudba a zvuky";
 constexpr const char* Role = "game";
-constexpr const char* Icon = "cz.orbidan.Orbidan";
+constexpr const char* Icon = AppId;
 
 }  // namespace
 

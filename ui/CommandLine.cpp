@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <string_view>
 
 #include "QtOwnOptions.h"
 
@@ -9,29 +10,58 @@ namespace orbidan::ui {
 
 namespace {
 
+// The project's one-line description, in the words the translations know.
+constexpr const char* Summary = QT_TRANSLATE_NOOP("CommandLine", "shoot the raiders before they carry off your wall");
+static_assert(std::string_view(Summary) == ORBIDAN_SUMMARY);
+
 const QString HelpName = QStringLiteral("help");
 const QString VersionName = QStringLiteral("version");
 const QString ScaleName = QStringLiteral("scale");
 
-void DescribeOptions(QCommandLineParser& parser)
+// The command line's texts: read before the application object exists, so
+// translated by the player's translator itself, not through the application.
+class Texts {
+public:
+    explicit Texts(const QTranslator* translator) : translator_(translator) {}
+
+    QString operator()(const char* source) const
+    {
+        const QString translated = translator_ ? translator_->translate("CommandLine", source) : QString();
+        return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+    }
+
+private:
+    const QTranslator* translator_;
+};
+
+void DescribeOptions(QCommandLineParser& parser, const Texts& text)
 {
     // One dash or two alike, as Qt's own options are written: -scale 2, --scale=2.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("ORBIDAN %1: %2.").arg(QStringLiteral(ORBIDAN_VERSION), QStringLiteral(ORBIDAN_SUMMARY)));
-    parser.addOption({{QStringLiteral("h"), HelpName}, QStringLiteral("Prints these options and exits.")});
-    parser.addOption({{QStringLiteral("v"), VersionName}, QStringLiteral("Prints the version and exits.")});
+        text(QT_TRANSLATE_NOOP("CommandLine", "ORBIDAN %1: %2.")).arg(QStringLiteral(ORBIDAN_VERSION), text(Summary)));
     parser.addOption(
-        {ScaleName, QStringLiteral("Draws the whole game N times larger, N from %1 to %2.").arg(MinScale).arg(MaxScale),
-         QStringLiteral("N")});
+        {{QStringLiteral("h"), HelpName}, text(QT_TRANSLATE_NOOP("CommandLine", "Prints these options and exits."))});
+    parser.addOption(
+        {{QStringLiteral("v"), VersionName}, text(QT_TRANSLATE_NOOP("CommandLine", "Prints the version and exits."))});
+    parser.addOption({ScaleName,
+                      text(QT_TRANSLATE_NOOP("CommandLine", "Draws the whole game N times larger, N from %1 to %2."))
+                          .arg(MinScale)
+                          .arg(MaxScale),
+                      text(QT_TRANSLATE_NOOP("CommandLine", "N"))});
     AddQtOwnOptions(parser);
 }
 
-// The help text. Qt names the program in its usage line from the application
-// object, which does not exist yet: the name is put in here.
-QString Usage(const QCommandLineParser& parser, const QString& program)
+// The help text. Qt's usage line names the program from the application
+// object, which does not exist yet, and its words are untranslated without
+// it: the game writes that line, and the options' heading, itself.
+QString Usage(const QCommandLineParser& parser, const QString& program, const Texts& text)
 {
-    return parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+    QString help = parser.helpText();
+    help.replace(0, help.indexOf(QLatin1Char('\n')),
+                 text(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(program));
+    return help.replace(QStringLiteral("\nOptions:\n"),
+                        QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("CommandLine", "Options:")) + QLatin1Char('\n'));
 }
 
 StartRequest EndWith(int exitCode, const QString& output, const QString& errors = {})
@@ -43,9 +73,18 @@ StartRequest EndWith(int exitCode, const QString& output, const QString& errors 
     return request;
 }
 
-StartRequest Refuse(const QCommandLineParser& parser, const QString& program, const QString& error)
+StartRequest Refuse(const QCommandLineParser& parser, const QString& program, const QString& error, const Texts& text)
 {
-    return EndWith(BadCommandLine, {}, QStringLiteral("%1: %2\n").arg(program, error) + Usage(parser, program));
+    return EndWith(BadCommandLine, {}, QStringLiteral("%1: %2\n").arg(program, error) + Usage(parser, program, text));
+}
+
+// Why the command line did not parse. Qt's own words, untranslated without
+// the application object, stand for the one case the game does not name.
+QString ParseError(const QCommandLineParser& parser, const Texts& text)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) return text(QT_TRANSLATE_NOOP("CommandLine", "Unknown option '%1'.")).arg(unknown.first());
+    return parser.errorText();
 }
 
 std::optional<int> ScaleOf(const QString& value)
@@ -57,12 +96,14 @@ std::optional<int> ScaleOf(const QString& value)
 }
 
 // What a command line that parsed asks for.
-StartRequest Answer(const QCommandLineParser& parser, const QString& program)
+StartRequest Answer(const QCommandLineParser& parser, const QString& program, const Texts& text)
 {
     const QStringList stray = parser.positionalArguments();
-    if (!stray.isEmpty())
-        return Refuse(parser, program, QStringLiteral("Unexpected argument '%1'.").arg(stray.first()));
-    if (parser.isSet(HelpName)) return EndWith(0, Usage(parser, program));
+    if (!stray.isEmpty()) {
+        return Refuse(parser, program,
+                      text(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'.")).arg(stray.first()), text);
+    }
+    if (parser.isSet(HelpName)) return EndWith(0, Usage(parser, program, text));
     if (parser.isSet(VersionName))
         return EndWith(0, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(ORBIDAN_VERSION)));
 
@@ -71,11 +112,13 @@ StartRequest Answer(const QCommandLineParser& parser, const QString& program)
         const QString value = parser.value(ScaleName);
         const std::optional<int> scale = ScaleOf(value);
         if (!scale) {
-            return Refuse(parser, program,
-                          QStringLiteral("--scale takes a whole number from %1 to %2, not '%3'.")
-                              .arg(MinScale)
-                              .arg(MaxScale)
-                              .arg(value));
+            return Refuse(
+                parser, program,
+                text(QT_TRANSLATE_NOOP("CommandLine", "--scale takes a whole number from %1 to %2, not '%3'."))
+                    .arg(MinScale)
+                    .arg(MaxScale)
+                    .arg(value),
+                text);
         }
         request.Scale = *scale;
     }
@@ -84,13 +127,14 @@ StartRequest Answer(const QCommandLineParser& parser, const QString& program)
 
 }  // namespace
 
-StartRequest ReadCommandLine(const QStringList& arguments)
+StartRequest ReadCommandLine(const QStringList& arguments, const QTranslator* translator)
 {
+    const Texts text(translator);
     const QString program = QFileInfo(arguments.value(0, QStringLiteral("orbidan"))).fileName();
     QCommandLineParser parser;
-    DescribeOptions(parser);
-    if (!parser.parse(arguments)) return Refuse(parser, program, parser.errorText());
-    return Answer(parser, program);
+    DescribeOptions(parser, text);
+    if (!parser.parse(arguments)) return Refuse(parser, program, ParseError(parser, text), text);
+    return Answer(parser, program, text);
 }
 
 }  // namespace orbidan::ui

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <optional>
 
 namespace orbidan::ui {
@@ -22,6 +23,7 @@ inline constexpr int BadCommandLine = 2;  // exit code
 // Reads the program's arguments, the program file first. It runs before the
 // application object exists, so that --help, --version and a wrong command
 // line open nothing; Qt's own options pass through for the application object.
-StartRequest ReadCommandLine(const QStringList& arguments);
+// Its texts are in the translator's language, or the original without one.
+StartRequest ReadCommandLine(const QStringList& arguments, const QTranslator* translator = nullptr);
 
 }  // namespace orbidan::ui

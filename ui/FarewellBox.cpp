@@ -9,8 +9,8 @@ namespace orbidan::ui {
 
 void ShowFarewellBox()
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QStringLiteral("Zdraví vás Dravolin !"),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
+                    QCoreApplication::translate("FarewellBox", "Zdraví vás Dravolin !"), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("FarewellBox"));
     CursorTable::Instance().Follow(&box);
     box.exec();

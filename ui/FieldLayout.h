@@ -4,6 +4,9 @@
 #include <QSize>
 #include <array>
 
+#include "Caption.h"
+#include "MissionState.h"
+
 namespace orbidan::ui {
 
 // The fixed layout of the main window's client area, in its pixels.
@@ -46,13 +49,13 @@ struct LabelSpec {
     int Top;
     int PixelHeight;
     QRgb Colour;
-    const char* Caption;  // UTF-8
+    orbidan::Caption Text;
     bool Shown;
 };
 
-inline constexpr LabelSpec Label1Spec{304, 8, 16, 0xff000000, "Skóre: 000", true};
-inline constexpr LabelSpec Label2Spec{304, 32, 16, 0xff000000, "Cihly: 40", true};
-inline constexpr LabelSpec Label3Spec{104, 16, 25, 0xffff0000, "DRU!", false};
+inline constexpr LabelSpec Label1Spec{304, 8, 16, 0xff000000, {TextId::Score, 0}, true};
+inline constexpr LabelSpec Label2Spec{304, 32, 16, 0xff000000, {TextId::BricksLeft, WallCells}, true};
+inline constexpr LabelSpec Label3Spec{104, 16, 25, 0xffff0000, {TextId::Banner}, false};
 
 // Image numbers in the order the elements lie one over another, later over
 // earlier; the three labels come between Image47 and Image1.

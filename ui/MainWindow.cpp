@@ -1,9 +1,11 @@
 #include "MainWindow.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
 
 #include "Assets.h"
+#include "CaptionText.h"
 #include "Commands.h"
 #include "CursorTable.h"
 #include "ErrorBoundary.h"
@@ -80,7 +82,7 @@ LabelElement* TForm1::BuildLabel(const char* name, const LabelSpec& spec)
 {
     auto* label = new LabelElement(QString::fromLatin1(name), spec.PixelHeight, QColor::fromRgb(spec.Colour), Face);
     label->move(spec.Left, spec.Top);
-    label->SetCaption(QString::fromUtf8(spec.Caption));
+    label->SetCaption(CaptionText(spec.Text));
     label->setVisible(spec.Shown);
     label->SetPressHandler(PressHandler(Press::FormMouseDown));
     return label;
@@ -90,13 +92,13 @@ void TForm1::BuildMenu()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    Soubor1 = MainMenu1->addMenu(QStringLiteral("Hra"));
+    Soubor1 = MainMenu1->addMenu(QCoreApplication::translate("TForm1", "Hra"));
     Soubor1->setObjectName(QStringLiteral("Soubor1"));
-    Novhra1 = Soubor1->addAction(QStringLiteral("Začít misi"));
+    Novhra1 = Soubor1->addAction(QCoreApplication::translate("TForm1", "Začít misi"));
     N1 = Soubor1->addSeparator();
-    Konec1 = Soubor1->addAction(QStringLiteral("Konec"));
-    Pause1 = MainMenu1->addAction(QString::fromStdString(Pause1Caption(state_.PlayerPaused)));
-    Help1 = MainMenu1->addAction(QStringLiteral("Help"));
+    Konec1 = Soubor1->addAction(QCoreApplication::translate("TForm1", "Konec"));
+    Pause1 = MainMenu1->addAction(CaptionText(Pause1Caption(state_.PlayerPaused)));
+    Help1 = MainMenu1->addAction(QCoreApplication::translate("TForm1", "Help"));
     Novhra1->setObjectName(QStringLiteral("Novhra1"));
     N1->setObjectName(QStringLiteral("N1"));
     Konec1->setObjectName(QStringLiteral("Konec1"));

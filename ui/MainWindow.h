@@ -62,10 +62,10 @@ public:
     void SetImageTop(int image, int top) override;
     int ImageLeft(int image) const override;
     int ImageTop(int image) const override;
-    void SetLabelCaption(Label label, const std::string& caption) override;
+    void SetLabelCaption(Label label, const Caption& caption) override;
     void ShowLabel(Label label) override;
     void HideLabel(Label label) override;
-    void SetPause1Caption(const std::string& caption) override;
+    void SetPause1Caption(const Caption& caption) override;
     void EnableTimer(Timer timer) override;
     void DisableTimer(Timer timer) override;
     void SelectCursor(int cursor) override;

@@ -1,6 +1,7 @@
 // The rules' operations on the main window's real elements.
 #include "MainWindow.h"
 
+#include "CaptionText.h"
 #include "CursorTable.h"
 #include "Effects.h"
 #include "Music.h"
@@ -27,16 +28,13 @@ int TForm1::ImageLeft(int image) const { return Image.at(static_cast<std::size_t
 
 int TForm1::ImageTop(int image) const { return Image.at(static_cast<std::size_t>(image))->y(); }
 
-void TForm1::SetLabelCaption(Label label, const std::string& caption)
-{
-    LabelOf(label)->SetCaption(QString::fromStdString(caption));
-}
+void TForm1::SetLabelCaption(Label label, const Caption& caption) { LabelOf(label)->SetCaption(CaptionText(caption)); }
 
 void TForm1::ShowLabel(Label label) { LabelOf(label)->show(); }
 
 void TForm1::HideLabel(Label label) { LabelOf(label)->hide(); }
 
-void TForm1::SetPause1Caption(const std::string& caption) { Pause1->setText(QString::fromStdString(caption)); }
+void TForm1::SetPause1Caption(const Caption& caption) { Pause1->setText(CaptionText(caption)); }
 
 void TForm1::EnableTimer(Timer timer) { TimerOf(timer).Enable(); }
 

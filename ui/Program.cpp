@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "AppId.h"
 #include "ApplicationTitle.h"
 #include "Assets.h"
 #include "AudioDevice.h"
@@ -31,7 +32,7 @@ void InitApplication()
     UseAssets();
     QApplication::setApplicationName(ApplicationTitle(QApplication::applicationFilePath()));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/mainicon.xpm")));
-    QApplication::setDesktopFileName(QStringLiteral("cz.orbidan.Orbidan"));  // ties the window to its menu entry
+    QApplication::setDesktopFileName(QString::fromLatin1(AppId));  // ties the window to its menu entry
 }
 
 int RunProgram(const std::function<void()>& painted)

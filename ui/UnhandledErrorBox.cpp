@@ -20,8 +20,8 @@ QString TypeName(const std::exception& error)
 void ShowUnhandledErrorBox(const std::exception& error)
 {
     const QString title = QApplication::applicationName();
-    const QString text =
-        QStringLiteral("Exception %1 in module %2: %3.").arg(TypeName(error), title, QString::fromUtf8(error.what()));
+    const QString text = QCoreApplication::translate("UnhandledErrorBox", "Exception %1 in module %2: %3.")
+                             .arg(TypeName(error), title, QString::fromUtf8(error.what()));
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.exec();
 }

@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 
 #include "AudioDevice.h"
 #include "CommandLine.h"
+#include "PlayersLanguage.h"
 #include "Program.h"
 #include "SoundFiles.h"
 #include "StartupLog.h"
@@ -19,16 +21,18 @@ QStringList ArgumentsOf(int argc, char** argv)
 
 }  // namespace
 
-// The command line is read before anything opens: --help, --version and a
-// wrong command line end here, without a window or the sound device. The sound
-// device then opens on a thread of its own while Qt starts and the windows are
-// built, which never wait for it; the main track's synthesizer loads there once
-// the main window is painted, and the track is heard from its beginning.
+// The player's language is chosen first, and the command line read before
+// anything opens: --help, --version and a wrong command line end here, in that
+// language, without a window or the sound device. The sound device then opens
+// on a thread of its own while Qt starts and the windows are built, which
+// never wait for it; the main track's synthesizer loads there once the main
+// window is painted, and the track is heard from its beginning.
 int main(int argc, char** argv)
 {
     using namespace orbidan::ui;
     MarkStartup("libraries and static data");
-    const StartRequest request = ReadCommandLine(ArgumentsOf(argc, argv));
+    const std::unique_ptr<QTranslator> translator = PlayersTranslator();
+    const StartRequest request = ReadCommandLine(ArgumentsOf(argc, argv), translator.get());
     std::fputs(request.Output.toLocal8Bit().constData(), stdout);
     std::fputs(request.Errors.toLocal8Bit().constData(), stderr);
     if (request.ExitCode) return *request.ExitCode;
@@ -36,6 +40,7 @@ int main(int argc, char** argv)
     ScaleWindows(request.Scale);
     orbidan::sound::AudioDevice audio{std::string(orbidan::MainTrackSetting)};
     QApplication application(argc, argv);
+    if (translator) QApplication::installTranslator(translator.get());
     MarkStartup("Qt and the X connection");
     return RunProgram([&audio] { audio.LoadTrack(); });
 }

@@ -7,6 +7,7 @@
 
 #include "AudioDevice.h"
 #include "MainWindow.h"
+#include "RaidTick.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct ShownWindow {
 void BM_LabelUnchanged(benchmark::State& run)
 {
     ShownWindow window;
-    const std::string caption = "Skóre: 000";
+    const orbidan::Caption caption = orbidan::ScoreCaption(0);
     for (auto _ : run) {
         window.form.SetLabelCaption(orbidan::Label::Label1, caption);
         QApplication::processEvents();
@@ -36,7 +37,7 @@ BENCHMARK(BM_LabelUnchanged);
 void BM_LabelNewScoreAndRepaint(benchmark::State& run)
 {
     ShownWindow window;
-    const std::string captions[] = {"Skóre: 001", "Skóre: 002"};
+    const orbidan::Caption captions[] = {orbidan::ScoreCaption(1), orbidan::ScoreCaption(2)};
     int next = 0;
     for (auto _ : run) {
         window.form.SetLabelCaption(orbidan::Label::Label1, captions[next]);

@@ -14,10 +14,10 @@ public:
     void SetImageTop(int image, int top) override { Top(image) = top; }
     int ImageLeft(int image) const override { return lefts_[Index(image)]; }
     int ImageTop(int image) const override { return tops_[Index(image)]; }
-    void SetLabelCaption(Label, const std::string&) override {}
+    void SetLabelCaption(Label, const Caption&) override {}
     void ShowLabel(Label) override {}
     void HideLabel(Label) override {}
-    void SetPause1Caption(const std::string&) override {}
+    void SetPause1Caption(const Caption&) override {}
     void EnableTimer(Timer) override {}
     void DisableTimer(Timer) override {}
     void SelectCursor(int) override {}

@@ -59,7 +59,8 @@ def command_output(argv, env):
 class Session:
     """The private environment of one test: a home folder under its output
     folder, a runtime folder of its own (in /tmp, since socket paths must stay
-    short), and the servers started in it, stopped in reverse order."""
+    short), and the servers started in it, stopped in reverse order. The
+    game speaks Czech there, its original: the desktop names no language."""
 
     def __init__(self, folder):
         self.folder = folder
@@ -67,8 +68,9 @@ class Session:
         home = os.path.join(folder, "home")
         os.makedirs(home, exist_ok=True)
         self.env = {key: value for key, value in os.environ.items()
-                    if not key.startswith(("DISPLAY", "WAYLAND_", "PULSE_", "XDG_", "DBUS_", "QT_", "SDL_"))}
-        self.env.update(XDG_RUNTIME_DIR=self.runtime, HOME=home)
+                    if not key.startswith(("DISPLAY", "WAYLAND_", "PULSE_", "XDG_", "DBUS_", "QT_", "SDL_",
+                                           "LANG", "LC_"))}
+        self.env.update(XDG_RUNTIME_DIR=self.runtime, HOME=home, LANG="C.UTF-8")
         self.processes = []
 
     def log_path(self, name):

@@ -15,7 +15,7 @@ STREAM_NAMED = {
     "application.name": '"ORBIDAN"',
     "media.name": '"Hudba a zvuky"',
     "media.role": '"game"',
-    "application.icon_name": '"cz.orbidan.Orbidan"',
+    "application.icon_name": '"cz.orbidan.orbidan"',
 }
 
 

@@ -1,3 +1,5 @@
+// The dialogs as their layouts build them, in Czech, the original (no
+// translator installed): frames, places, texts, fonts, colours and drawing.
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>

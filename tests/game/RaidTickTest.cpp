@@ -241,7 +241,7 @@ TEST_P(WaitingSlotCapture, TakesTheCellOfItsLastDrawAndLevel)
     EXPECT_TRUE(Contains(View.Log, "hide 46"));
     EXPECT_EQ(State.FreeA, 1);
     EXPECT_EQ(State.LostBricks, c.LostAfter);
-    EXPECT_EQ(View.Label2, BricksCaption(WallCells - c.LostAfter));
+    EXPECT_EQ(View.Label2, test::CzechWords(BricksCaption(WallCells - c.LostAfter)));
 
     Tick();
     EXPECT_EQ(State.MissionActive, c.LostAfter < 39 ? 1 : 0);
@@ -374,18 +374,4 @@ TEST_F(RaidTick, FailingTrackChangeEndsTheLosingTick)
     EXPECT_EQ(State.MissionActive, 0);
     EXPECT_FALSE(View.Timer1);
     EXPECT_FALSE(View.Timer2);
-}
-
-TEST(Captions, Formats)
-{
-    struct Case {
-        std::string Text;
-        std::string Expected;
-    };
-    const Case cases[] = {
-        {ScoreCaption(0), "Skóre: 000"},   {ScoreCaption(7), "Skóre: 007"},     {ScoreCaption(42), "Skóre: 042"},
-        {ScoreCaption(999), "Skóre: 999"}, {ScoreCaption(1000), "Skóre: 1000"}, {BricksCaption(40), "Cihly: 40"},
-        {BricksCaption(5), "Cihly: 05"},   {BricksCaption(0), "Cihly: 00"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(c.Text, c.Expected);
 }

@@ -9,7 +9,7 @@ build_dir=$1
 shift
 sound_files=("$@")
 [ ${#sound_files[@]} -gt 0 ] || { echo "usage: $(basename "$0") <build dir> <sound file>..."; exit 2; }
-app_id=cz.orbidan.Orbidan
+app_id=cz.orbidan.orbidan
 x_server=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../support/XServer.sh")
 game_title='ORBIDAN v1.1    '
 

@@ -37,9 +37,29 @@ check_layout() {
 }
 
 check_metadata() {
-  desktop-file-validate "$desktop_entry" || fail "desktop-file-validate rejects the desktop entry"
-  appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 ||
-    { cat "$scratch/appstream.log"; fail "appstreamcli rejects the metainfo"; }
+  desktop-file-validate "$desktop_entry" >"$scratch/desktop.log" 2>&1 ||
+    fail "desktop-file-validate rejects the desktop entry"
+  [ -s "$scratch/desktop.log" ] && { cat "$scratch/desktop.log"; fail "desktop-file-validate has remarks"; }
+  # Not a hint, not even a pedantic one: the one line of success only.
+  appstreamcli validate --pedantic --explain --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 ||
+    fail "appstreamcli rejects the metainfo"
+  [ "$(grep -cv '^$' "$scratch/appstream.log")" -eq 1 ] && grep -q 'Validation was successful\.$' "$scratch/appstream.log" ||
+    { cat "$scratch/appstream.log"; fail "appstreamcli has remarks on the metainfo"; }
+  local key language
+  for key in Name GenericName Comment Keywords; do
+    for language in cs de; do
+      grep -q "^$key\[$language\]=." "$desktop_entry" || fail "desktop entry has no $key[$language]"
+    done
+  done
+  for language in cs de; do
+    for key in summary caption p li keyword; do
+      grep -q "<$key xml:lang=\"$language\">" "$metainfo" || fail "metainfo has no <$key> in $language"
+    done
+  done
+  grep -q '<image type="source" [^>]*xml:lang="cs">https://.*/screenshot\.png</image>' "$metainfo" ||
+    fail "metainfo has no Czech screenshot"
+  grep -q '<image type="source" width="480" height="[0-9]*">https://.*/screenshot-en\.png</image>' "$metainfo" ||
+    fail "metainfo has no English screenshot"
   grep -qx 'Exec=orbidan' "$desktop_entry" || fail "desktop entry does not start the launcher"
   grep -qx "Icon=$app_id" "$desktop_entry" || fail "desktop entry does not name the icon $app_id"
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
@@ -53,7 +73,7 @@ check_manual_page() {
     fail "man cannot render the manual page"
   [ -s "$scratch/manual.log" ] && { cat "$scratch/manual.log"; fail "man warns about the manual page"; }
   local topic
-  for topic in --help --version '--scale N' QT_SCALE_FACTOR SDL_AUDIODRIVER 'EXIT STATUS' \
+  for topic in --help --version '--scale N' QT_SCALE_FACTOR SDL_AUDIODRIVER 'EXIT STATUS' LANGUAGE LC_MESSAGES \
                /usr/games/orbidan /usr/share/games/orbidan/ "${sound_files[@]}"; do
     grep -qF -- "$topic" "$scratch/manual.txt" || fail "the manual page does not mention $topic"
   done

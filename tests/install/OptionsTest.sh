@@ -25,6 +25,26 @@ option_cases=(
   "unknown option|--bogus|2||^orbidan: Unknown option 'bogus'\\.$"
 )
 
+# The language each case runs in: the desktop's settings for it, and the
+# usage line and the error for an unknown option that it reads. Czech is the
+# original, whose command line speaks English; C names no language.
+language_cases=(
+  "Czech by the C locale|LANG=C.UTF-8|$usage_line|^orbidan: Unknown option 'bogus'\\.$"
+  "Czech|LANG=cs_CZ.UTF-8|$usage_line|^orbidan: Unknown option 'bogus'\\.$"
+  "Czech by LANGUAGE on a German desktop|LANG=de_DE.UTF-8 LANGUAGE=cs|$usage_line|^orbidan: Unknown option 'bogus'\\.$"
+  "English|LANG=en_US.UTF-8|$usage_line|^orbidan: Unknown option 'bogus'\\.$"
+  "German|LANG=de_DE.UTF-8|^Aufruf: orbidan \\[Optionen\\]$|^orbidan: Unbekannte Option „bogus“\\.$"
+  "German by LANGUAGE on a C desktop|LANG=C.UTF-8 LANGUAGE=de:en|^Aufruf: orbidan \\[Optionen\\]$|^orbidan: Unbekannte Option „bogus“\\.$"
+)
+
+# The command in one language, whatever the test's own environment asks for.
+in_language() {
+  local settings=$1
+  shift
+  # shellcheck disable=SC2086 # the settings are split on purpose
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $settings "$@"
+}
+
 first_line_matches() {
   local file=$1 pattern=$2
   if [ -z "$pattern" ]; then [ ! -s "$file" ]; else head -n1 "$file" | grep -Eq -- "$pattern"; fi
@@ -35,7 +55,7 @@ first_line_matches() {
 check_ending_case() {
   local name=$1 arguments=$2 code=$3 out=$4 err=$5 status
   # shellcheck disable=SC2086 # the arguments are split on purpose
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+  in_language "LANG=C.UTF-8" env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
     "$launcher" $arguments >"$scratch/out" 2>"$scratch/err"
   status=$?
   [ "$status" -eq "$code" ] || { cat "$scratch/out" "$scratch/err"; fail "$name: exit code $status, not $code"; }
@@ -44,6 +64,15 @@ check_ending_case() {
   if [ -n "$err" ]; then
     sed -n 2p "$scratch/err" | grep -Eq "$usage_line" || fail "$name: no usage after the error"
   fi
+}
+
+# The help's first line and an unknown option's error in the case's language.
+check_language_case() {
+  local name=$1 settings=$2 usage=$3 error=$4
+  in_language "$settings" env -u DISPLAY "$launcher" --help >"$scratch/out" 2>&1
+  first_line_matches "$scratch/out" "$usage" || { cat "$scratch/out"; fail "$name: the help does not start /$usage/"; }
+  in_language "$settings" env -u DISPLAY "$launcher" --bogus >"$scratch/out" 2>"$scratch/err"
+  first_line_matches "$scratch/err" "$error" || { cat "$scratch/err"; fail "$name: the error is not /$error/"; }
 }
 
 game_window() {
@@ -117,5 +146,9 @@ for case in "${option_cases[@]}"; do
   else
     check_ending_case "$name" "$arguments" "$code" "$out" "$err"
   fi
+done
+for case in "${language_cases[@]}"; do
+  IFS='|' read -r name settings usage error <<<"$case"
+  check_language_case "$name" "$settings" "$usage" "$error"
 done
 finish "every option case is fine"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,8 +10,23 @@
 
 namespace orbidan::test {
 
-// The rules' view of a window that keeps what the window would show and logs
-// every operation; it stands in for the main window in the rules' and the
+// A caption of the rules in the original's Czech words, as the recording
+// view writes it down: "Skóre: 007", "Cihly: 05", "Pauza".
+inline std::string CzechWords(const orbidan::Caption& caption)
+{
+    char text[32];
+    switch (caption.Text) {
+        case orbidan::TextId::Score: std::snprintf(text, sizeof text, "Skóre: %.3d", caption.Number); break;
+        case orbidan::TextId::BricksLeft: std::snprintf(text, sizeof text, "Cihly: %.2d", caption.Number); break;
+        case orbidan::TextId::Banner: return "DRU!";
+        case orbidan::TextId::Pause: return "Pauza";
+        case orbidan::TextId::Resume: return "Pokračovat";
+    }
+    return text;
+}
+
+// The rules' view of a window that keeps what the window would show, in
+// Czech, and logs every operation; it stands in for the main window in the rules' and the
 // dialogs' tests.
 class RecordingView : public orbidan::GameView {
 public:
@@ -58,10 +74,10 @@ public:
     }
     int ImageLeft(int image) const override { return Pictures.at(image).Left; }
     int ImageTop(int image) const override { return Pictures.at(image).Top; }
-    void SetLabelCaption(orbidan::Label label, const std::string& caption) override
+    void SetLabelCaption(orbidan::Label label, const orbidan::Caption& caption) override
     {
-        (label == orbidan::Label::Label1 ? Label1 : Label2) = caption;
-        Log.push_back("caption " + caption);
+        (label == orbidan::Label::Label1 ? Label1 : Label2) = CzechWords(caption);
+        Log.push_back("caption " + CzechWords(caption));
     }
     void ShowLabel(orbidan::Label) override
     {
@@ -73,10 +89,10 @@ public:
         Label3 = false;
         Log.push_back("hide Label3");
     }
-    void SetPause1Caption(const std::string& caption) override
+    void SetPause1Caption(const orbidan::Caption& caption) override
     {
-        Pause1 = caption;
-        Log.push_back("pause caption " + caption);
+        Pause1 = CzechWords(caption);
+        Log.push_back("pause caption " + CzechWords(caption));
     }
     void EnableTimer(orbidan::Timer timer) override
     {

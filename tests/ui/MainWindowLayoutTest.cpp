@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "MainWindowTest.h"
+#include "RaidTick.h"
 
 using orbidan::ui::TForm1;
 
@@ -108,7 +109,7 @@ TEST_F(MainWindowTest, LabelsStartWithTheirCaptionsSizedToThem)
 TEST_F(MainWindowTest, LabelFollowsItsCaptionFromAFixedLeftEdge)
 {
     const int startWidth = form->Label1->width();
-    form->SetLabelCaption(orbidan::Label::Label1, "Skóre: 1000");
+    form->SetLabelCaption(orbidan::Label::Label1, orbidan::ScoreCaption(1000));
     EXPECT_EQ(form->Label1->pos(), QPoint(304, 8));
     EXPECT_GT(form->Label1->width(), startWidth);
     EXPECT_EQ(form->Label1->text(), QStringLiteral("Skóre: 1000"));

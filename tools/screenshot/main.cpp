@@ -1,13 +1,16 @@
-// Renders the main window in the middle of a mission to a PNG, offscreen.
+// Renders the main window in the middle of a mission to a PNG, offscreen, in
+// the language the desktop's settings choose, as the game does (LANGUAGE=en).
 // Usage: orbidan_screenshot SOUND_FOLDER OUTPUT.png [SCALE]
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "AudioDevice.h"
 #include "MainWindow.h"
+#include "PlayersLanguage.h"
 
 namespace {
 
@@ -37,6 +40,8 @@ int main(int argc, char** argv)
     orbidan::sound::PreferSilentOutput();
     if (argc > 3) setenv("QT_SCALE_FACTOR", argv[3], 1);
     QApplication app(argc, argv);
+    const std::unique_ptr<QTranslator> translator = orbidan::ui::PlayersTranslator();
+    if (translator) QApplication::installTranslator(translator.get());
     const QString output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
     if (!QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
         std::cerr << "no folder " << argv[1] << '\n';
