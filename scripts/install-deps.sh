@@ -10,6 +10,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
+  libfluidsynth-dev  # the game's own synthesizer for the music
   python3 fluidsynth sox
   pulseaudio pulseaudio-utils
   pipewire pipewire-bin pipewire-pulse wireplumber dbus

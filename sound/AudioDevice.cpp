@@ -3,31 +3,25 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <chrono>
+#include <atomic>
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <utility>
+#include <system_error>
 
 #include "MixerLock.h"
 #include "MixerOutput.h"
 #include "MixerRelease.h"
-#include "MixerReopen.h"
 #include "OutputWatch.h"
 #include "StreamNames.h"
-#include "TrackAhead.h"
+#include "Synthesizer.h"
 
 namespace orbidan::sound {
 namespace {
 
-constexpr int LoaderNice = 10;
-constexpr auto LoadTrackWait = std::chrono::seconds(1);  // for a window that is never painted
-
 int openCount = 0;
 bool silenceReported = false;
+std::atomic<bool> opening{false};
 
 void ReportSilenceOnce(const std::string& reason)
 {
@@ -61,51 +55,25 @@ void PrepareDevice()
     OutputWatch::Listen();
 }
 
-// The MIDI decoder, once loaded, stays loaded until the program ends: there is no
-// Mix_Quit. Where SDL_mixer loads FluidSynth at run time (Debian 13), unloading it
-// unloads libinstpatch as well, whose GLib types cannot be registered again, and
-// the next track's synthesizer would then wait forever for them.
-bool OpenMixer()
+// The mixer is away from before the constructor returns until the output is open.
+void OpenAndWatch()
 {
-    Mix_Init(MIX_INIT_MID);
-    return OpenOutput();
-}
-
-// The SoundFont loads on a thread of its own at a low priority, so that it
-// takes a core only when the window being built leaves one: the track is heard
-// after the window anyway. Threads that SDL starts later do not inherit it.
-void LoadTrackAheadAtLowPriority(const std::string& track)
-{
-    std::thread loader([&track] {
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LoaderNice);
-        LoadTrackAhead(track);
-        SDL_TLSCleanup();  // SDL keeps the last error of each thread; this one is not SDL's own
-    });
-    loader.join();
-}
-
-void WatchOutput(bool silent)
-{
+    const bool silent = OpenOutput();
+    {
+        const MixerLock lock = LockMixer();
+        SetMixerAway(false);
+    }
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
         OutputWatch::Start(silent);
     }
+    opening.store(false);
 }
 
 }  // namespace
 
 AudioDevice::AudioDevice()
 {
-    if (openCount++ == 0) {
-        PrepareDevice();
-        WatchOutput(OpenMixer());
-    }
-}
-
-// The opening runs as the output watch brings a lost output back: the mixer is
-// away from before the constructor returns until the output is open and the
-// tracks opened meanwhile are loaded and sounding.
-AudioDevice::AudioDevice(std::string aheadTrack)
-{
+    Synthesizer::Open();
     if (openCount++ > 0) {
         return;
     }
@@ -114,47 +82,41 @@ AudioDevice::AudioDevice(std::string aheadTrack)
         const MixerLock lock = LockMixer();
         SetMixerAway(true);
     }
-    opener_ = std::thread([this, track = std::move(aheadTrack)] {
-        const bool silent = OpenMixer();
-        WaitForLoadTrack();
-        LoadTrackAheadAtLowPriority(track);
-        BringTracksBack();
-        WatchOutput(silent);
-        SDL_TLSCleanup();  // SDL keeps the last error of each thread; this one is not SDL's own
-    });
+    opening.store(true);
+    try {
+        opener_ = std::thread([] {
+            OpenAndWatch();
+            SDL_TLSCleanup();  // SDL keeps the last error of each thread; this one is not SDL's own
+        });
+    } catch (const std::system_error&) {
+        OpenAndWatch();  // no thread to be had: the caller waits for the device
+    }
 }
 
 AudioDevice::~AudioDevice()
 {
-    LoadTrack();  // an opening that waits for it goes on at once
     if (opener_.joinable()) {
         opener_.join();
     }
+    Synthesizer::Close();
     if (--openCount > 0) {
         return;
     }
     OutputWatch::Stop();
-    CloseAllTracks();
     ReleaseEffects();
-    MixerOutput::Finish();
+    MixerOutput::Close();
 }
 
-void AudioDevice::LoadTrack()
+AudioDevice::Output AudioDevice::State() const
 {
-    {
-        const std::lock_guard lock(loadState_);
-        loadTrack_ = true;
+    if (opening.load()) {
+        return Output::Opening;
     }
-    loadCalled_.notify_all();
+    if (OutputWatch::Lost()) {
+        return Output::Lost;
+    }
+    return OutputWatch::Silent() ? Output::Silent : Output::Heard;
 }
-
-void AudioDevice::WaitForLoadTrack()
-{
-    std::unique_lock lock(loadState_);
-    loadCalled_.wait_for(lock, LoadTrackWait, [this] { return loadTrack_; });
-}
-
-bool AudioDevice::Silent() const { return OutputWatch::Silent(); }
 
 void PreferSilentOutput() { setenv("SDL_AUDIODRIVER", SilentDriver, 0); }
 

@@ -12,10 +12,9 @@
 #include <thread>
 #include <utility>
 
-#include "AudioClock.h"
 #include "MixerLock.h"
 #include "MixerOutput.h"
-#include "MixerReopen.h"
+#include "Synthesizer.h"
 
 namespace orbidan::sound {
 namespace {
@@ -87,7 +86,7 @@ struct Watcher {
 
     bool ClockStands()
     {
-        const std::int64_t now = AudioClock::Milliseconds();
+        const std::int64_t now = Synthesizer::MixedMilliseconds();
         if (now != ClockSeen) {
             ClockSeen = now;
             ClockMoved = Clock::now();
@@ -102,8 +101,8 @@ struct Watcher {
         ClockStands();
     }
 
-    // Waited effects end at once; then the mixer goes away from the interface
-    // thread and closes, which may wait for a hung server, on this thread only.
+    // The mixer goes away from the interface thread and closes, which may wait
+    // for a hung server, on this thread only.
     void LoseOutput()
     {
         std::cerr << "orbidan: the sound device is lost; the game goes on without sound until one is back\n";
@@ -114,7 +113,6 @@ struct Watcher {
         {
             const MixerLock lock = LockMixer();
             SetMixerAway(true);
-            TracksLeaveMixer();
         }
         MixerOutput::Close();
         TakeUpRemovals();
@@ -143,7 +141,10 @@ struct Watcher {
             NextTry = Clock::now() + RetryInterval;
             return;
         }
-        BringTracksBack();
+        {
+            const MixerLock mixer = LockMixer();
+            SetMixerAway(false);
+        }
         {
             const std::lock_guard lock(watchState);
             lost.store(removals != RemovalsTakenUp);
@@ -152,15 +153,15 @@ struct Watcher {
         Hear();
     }
 
-    // The silent output stays in place, and the interface waits, only for the
-    // moment a real device needs to fail to open: a server that does not answer
-    // refuses at once.
+    // The silent output gives way while a sound server is tried, without the
+    // lock: a server that hangs holds this thread alone.
     void TryLeaveSilence()
     {
         NextTry = Clock::now() + RetryInterval;
-        const MixerLock lock = LockMixer();
-        SetMixerAway(true);
-        TracksLeaveMixer();
+        {
+            const MixerLock lock = LockMixer();
+            SetMixerAway(true);
+        }
         MixerOutput::Close();
         TakeUpRemovals();
         const bool driverChosen = SDL_getenv("SDL_AUDIODRIVER") != nullptr;
@@ -170,8 +171,10 @@ struct Watcher {
             MixerOutput::Close();
             MixerOutput::Open(SilentDriver);
         }
-        ResumeTracks();
-        SetMixerAway(false);
+        {
+            const MixerLock lock = LockMixer();
+            SetMixerAway(false);
+        }
         if (real) {
             silent.store(false);
             Driver = MixerOutput::Driver();

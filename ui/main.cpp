@@ -4,7 +4,6 @@
 #include "AudioDevice.h"
 #include "CommandLine.h"
 #include "Program.h"
-#include "SoundFiles.h"
 #include "StartupLog.h"
 #include "WindowScale.h"
 
@@ -22,8 +21,8 @@ QStringList ArgumentsOf(int argc, char** argv)
 // The command line is read before anything opens: --help, --version and a
 // wrong command line end here, without a window or the sound device. The sound
 // device then opens on a thread of its own while Qt starts and the windows are
-// built, which never wait for it; the main track's synthesizer loads there once
-// the main window is painted, and the track is heard from its beginning.
+// built, which never wait for it; the synthesizer loads its SoundFont beside
+// them, and the main track's open waits for that load alone.
 int main(int argc, char** argv)
 {
     using namespace orbidan::ui;
@@ -34,8 +33,8 @@ int main(int argc, char** argv)
     if (request.ExitCode) return *request.ExitCode;
 
     ScaleWindows(request.Scale);
-    orbidan::sound::AudioDevice audio{std::string(orbidan::MainTrackSetting)};
+    const orbidan::sound::AudioDevice audio;
     QApplication application(argc, argv);
     MarkStartup("Qt and the X connection");
-    return RunProgram([&audio] { audio.LoadTrack(); });
+    return RunProgram();
 }
