@@ -20,6 +20,7 @@ test: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+	cmake --preset tsan && cmake --build --preset tsan && ctest --preset tsan
 	bash fuzz/run.sh 20
 
 bench: deps

@@ -1,6 +1,7 @@
 #include "OutputWatch.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <atomic>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <iostream>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -29,14 +31,22 @@ constexpr auto StallAllowed = 2s;  // the audio clock standing still this long i
 // drivers, such as ALSA's, would complain on standard error at every try.
 constexpr const char* ServerDrivers = "pulseaudio,pipewire";
 
-enum class Output { Heard, Lost, Silent };
+using Output = AudioDevice::Output;
 
 std::mutex watchState;
 std::condition_variable wake;
 std::uint64_t removals = 0;  // of the mixer's device, as SDL reported them
 bool stopping = false;
-std::atomic<bool> lost{false};
-std::atomic<bool> silent{false};
+std::atomic<Output> shown{Output::Opening};  // the state, as others read it
+bool silenceReported = false;
+
+void ReportSilenceOnce(const std::string& reason)
+{
+    if (!silenceReported) {
+        std::cerr << "orbidan: no sound device (" << reason << "); the game goes on without sound\n";
+        silenceReported = true;
+    }
+}
 
 // Runs on the thread that posts the event, SDL's audio thread or a back end's.
 // Nothing reads SDL's event queue, so every event is dropped here. The mixer's
@@ -48,16 +58,15 @@ int NoteRemoval(void*, SDL_Event* event)
         {
             const std::lock_guard lock(watchState);
             ++removals;
-            lost.store(true);
         }
         wake.notify_all();
     }
     return 0;
 }
 
-// The state of the watch's own thread.
+// The state of the watch's own thread, which alone changes it.
 struct Watcher {
-    Output State = Output::Heard;
+    Output State = Output::Opening;
     std::string Driver;                 // of the output that was heard
     std::uint64_t RemovalsTakenUp = 0;  // removals up to here belong to devices already closed
     Clock::time_point NextTry;
@@ -94,11 +103,40 @@ struct Watcher {
         return Clock::now() - ClockMoved > StallAllowed;
     }
 
+    void Enter(Output state)
+    {
+        State = state;
+        shown.store(state);
+    }
+
     void Hear()
     {
-        State = Output::Heard;
+        Enter(Output::Heard);
         ClockSeen = -1;
         ClockStands();
+    }
+
+    // The real output when there is one, else SDL's silent dummy output. The
+    // mixer is away from before the thread starts until it is open.
+    void OpenFirst()
+    {
+        const bool heard = MixerOutput::Open(nullptr);
+        if (!heard) {
+            ReportSilenceOnce(SDL_GetError());
+            MixerOutput::Open(SilentDriver);
+        }
+        Driver = MixerOutput::Driver();
+        TakeUpRemovals();
+        {
+            const MixerLock lock = LockMixer();
+            SetMixerAway(false);
+        }
+        if (heard) {
+            Hear();
+        } else {
+            Enter(Output::Silent);
+            NextTry = Clock::now() + RetryInterval;
+        }
     }
 
     // The mixer goes away from the interface thread and closes, which may wait
@@ -106,17 +144,13 @@ struct Watcher {
     void LoseOutput()
     {
         std::cerr << "orbidan: the sound device is lost; the game goes on without sound until one is back\n";
-        {
-            const std::lock_guard lock(watchState);
-            lost.store(true);
-        }
+        Enter(Output::Lost);
         {
             const MixerLock lock = LockMixer();
             SetMixerAway(true);
         }
         MixerOutput::Close();
         TakeUpRemovals();
-        State = Output::Lost;
         NextTry = Clock::now();
     }
 
@@ -145,10 +179,6 @@ struct Watcher {
             const MixerLock mixer = LockMixer();
             SetMixerAway(false);
         }
-        {
-            const std::lock_guard lock(watchState);
-            lost.store(removals != RemovalsTakenUp);
-        }
         std::cerr << "orbidan: the sound is back\n";
         Hear();
     }
@@ -176,7 +206,6 @@ struct Watcher {
             SetMixerAway(false);
         }
         if (real) {
-            silent.store(false);
             Driver = MixerOutput::Driver();
             std::cerr << "orbidan: a sound device answers; the game is heard from now on\n";
             Hear();
@@ -203,12 +232,21 @@ struct Watcher {
                     TryLeaveSilence();
                 }
                 break;
+            case Output::Opening: break;
         }
     }
 };
 
-void Watch(Watcher watcher)
+// Opens the output, then watches it. An output that even the silent driver
+// does not give is left alone.
+void Watch()
 {
+    Watcher watcher;
+    watcher.OpenFirst();
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
+        SDL_TLSCleanup();
+        return;
+    }
     while (!watcher.Pause()) {
         watcher.LookOnce();
     }
@@ -225,7 +263,15 @@ public:
     WatchThread& operator=(const WatchThread&) = delete;
     ~WatchThread() { StopAndJoin(); }
 
-    void Start(Watcher watcher) { thread_ = std::thread(Watch, std::move(watcher)); }
+    // Without a thread to be had, the caller opens the output and nothing watches it.
+    void Start()
+    {
+        try {
+            thread_ = std::thread(Watch);
+        } catch (const std::system_error&) {
+            Watcher().OpenFirst();
+        }
+    }
 
     // Waits for an attempt under way.
     void StopAndJoin()
@@ -256,22 +302,18 @@ void OutputWatch::Listen()
         stopping = false;
         removals = 0;
     }
-    lost.store(false);
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     SDL_SetEventFilter(NoteRemoval, nullptr);
 }
 
-void OutputWatch::Start(bool onFallback)
+void OutputWatch::Start()
 {
-    silent.store(onFallback);
-    Watcher watcher;
-    watcher.Driver = MixerOutput::Driver();
-    watcher.Hear();
-    if (onFallback) {
-        watcher.State = Output::Silent;
-        watcher.NextTry = Clock::now() + RetryInterval;
+    shown.store(Output::Opening);
+    {
+        const MixerLock lock = LockMixer();
+        SetMixerAway(true);
     }
-    watch.Start(std::move(watcher));
+    watch.Start();
 }
 
 void OutputWatch::Stop()
@@ -281,12 +323,8 @@ void OutputWatch::Stop()
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     const MixerLock lock = LockMixer();
     SetMixerAway(false);
-    lost.store(false);
-    silent.store(false);
 }
 
-bool OutputWatch::Lost() { return lost.load(); }
-
-bool OutputWatch::Silent() { return silent.load(); }
+AudioDevice::Output OutputWatch::State() { return shown.load(); }
 
 }  // namespace orbidan::sound

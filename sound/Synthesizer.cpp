@@ -81,13 +81,21 @@ Loaded Load()
     return loaded;
 }
 
-std::mutex synthState;
-std::condition_variable loadDone;
-int devices = 0;
-enum class Stage { NotStarted, Loading, Done } stage = Stage::NotStarted;
-Loaded loaded;
-std::vector<fluid_player_t*> players;
-bool cutOff = false;  // by a stop or a close: what still sounds is not mixed any more
+enum class Stage { NotStarted, Loading, Done };
+
+// What the synthesizer's lock guards. It lives as long as the process: SDL's
+// audio thread may still mix while exit() runs the destructors.
+struct Shared {
+    std::mutex Lock;
+    std::condition_variable LoadDone;
+    int Devices = 0;
+    Stage Load = Stage::NotStarted;
+    Loaded Synth;
+    std::vector<fluid_player_t*> Players;
+    bool CutOff = false;  // by a stop or a close: what still sounds is not mixed any more
+};
+
+Shared& shared = *new Shared;
 std::atomic<std::uint64_t> framesMixed{0};
 
 // The loader's thread, joined when the program ends by exit() with the load
@@ -105,11 +113,11 @@ public:
             thread_ = std::thread([] {
                 Loaded result = Load();
                 {
-                    const std::lock_guard lock(synthState);
-                    loaded = std::move(result);
-                    stage = Stage::Done;
+                    const std::lock_guard lock(shared.Lock);
+                    shared.Synth = std::move(result);
+                    shared.Load = Stage::Done;
                 }
-                loadDone.notify_all();
+                shared.LoadDone.notify_all();
             });
             return true;
         } catch (const std::system_error&) {
@@ -135,13 +143,14 @@ LoaderThread loader;
 // a player plays again.
 bool SoundingLocked()
 {
-    const bool playing = std::any_of(players.begin(), players.end(), [](fluid_player_t* player) {
+    const bool playing = std::any_of(shared.Players.begin(), shared.Players.end(), [](fluid_player_t* player) {
         return fluid_player_get_status(player) == FLUID_PLAYER_PLAYING;
     });
     if (playing) {
-        cutOff = false;
+        shared.CutOff = false;
     }
-    return loaded.Synth != nullptr && (playing || (!cutOff && fluid_synth_get_active_voice_count(loaded.Synth) > 0));
+    return shared.Synth.Synth != nullptr &&
+           (playing || (!shared.CutOff && fluid_synth_get_active_voice_count(shared.Synth.Synth) > 0));
 }
 
 // On SDL's audio thread, into the mixer's buffer before the effects are mixed
@@ -150,9 +159,9 @@ void MixMusic(void*, Uint8* stream, int bytes)
 {
     const int frames = bytes / BytesPerFrame;
     {
-        const std::lock_guard lock(synthState);
+        const std::lock_guard lock(shared.Lock);
         if (SoundingLocked()) {
-            fluid_synth_write_s16(loaded.Synth, frames, stream, 0, 2, stream, 1, 2);
+            fluid_synth_write_s16(shared.Synth.Synth, frames, stream, 0, 2, stream, 1, 2);
         }
     }
     framesMixed.fetch_add(static_cast<std::uint64_t>(frames), std::memory_order_relaxed);
@@ -162,41 +171,41 @@ void MixMusic(void*, Uint8* stream, int bytes)
 
 void Synthesizer::Open()
 {
-    Lock lock(synthState);
-    ++devices;
-    if (stage != Stage::NotStarted) {
+    Lock lock(shared.Lock);
+    ++shared.Devices;
+    if (shared.Load != Stage::NotStarted) {
         return;
     }
-    stage = Stage::Loading;
+    shared.Load = Stage::Loading;
     lock.unlock();
     if (!loader.Start()) {
         lock.lock();
-        stage = Stage::NotStarted;  // the first track loads it
+        shared.Load = Stage::NotStarted;  // the first track loads it
     }
 }
 
 void Synthesizer::Close()
 {
-    const std::lock_guard lock(synthState);
-    --devices;
+    const std::lock_guard lock(shared.Lock);
+    --shared.Devices;
 }
 
-Synthesizer::Lock Synthesizer::Locked() { return Lock(synthState); }
+Synthesizer::Lock Synthesizer::Locked() { return Lock(shared.Lock); }
 
 fluid_synth_t* Synthesizer::Get(Lock& lock)
 {
-    if (devices == 0) {
+    if (shared.Devices == 0) {
         throw SynthesizerError("no MIDI device (no audio output is open)");
     }
-    if (stage == Stage::NotStarted) {
-        loaded = Load();
-        stage = Stage::Done;
+    if (shared.Load == Stage::NotStarted) {
+        shared.Synth = Load();
+        shared.Load = Stage::Done;
     }
-    loadDone.wait(lock, [] { return stage == Stage::Done; });
-    if (loaded.Synth == nullptr) {
-        throw SynthesizerError("no MIDI device (" + loaded.Error + ")");
+    shared.LoadDone.wait(lock, [] { return shared.Load == Stage::Done; });
+    if (shared.Synth.Synth == nullptr) {
+        throw SynthesizerError("no MIDI device (" + shared.Synth.Error + ")");
     }
-    return loaded.Synth;
+    return shared.Synth.Synth;
 }
 
 fluid_player_t* Synthesizer::NewPlayer(Lock& lock, std::span<const std::uint8_t> midi)
@@ -209,28 +218,28 @@ fluid_player_t* Synthesizer::NewPlayer(Lock& lock, std::span<const std::uint8_t>
         }
         throw SynthesizerError("no MIDI device (no memory for its player)");
     }
-    players.push_back(player);
+    shared.Players.push_back(player);
     return player;
 }
 
 void Synthesizer::StopPlayer(const Lock&, fluid_player_t* player)
 {
     fluid_player_stop(player);
-    fluid_synth_all_sounds_off(loaded.Synth, -1);
-    cutOff = true;
+    fluid_synth_all_sounds_off(shared.Synth.Synth, -1);
+    shared.CutOff = true;
 }
 
 void Synthesizer::DeletePlayer(const Lock&, fluid_player_t* player)
 {
-    std::erase(players, player);
+    std::erase(shared.Players, player);
     delete_fluid_player(player);
-    fluid_synth_all_sounds_off(loaded.Synth, -1);
-    cutOff = true;
+    fluid_synth_all_sounds_off(shared.Synth.Synth, -1);
+    shared.CutOff = true;
 }
 
 bool Synthesizer::Sounding()
 {
-    const std::lock_guard lock(synthState);
+    const std::lock_guard lock(shared.Lock);
     return SoundingLocked();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <thread>
-
 namespace orbidan::sound {
 
 // SDL's audio and the mixer for the program's lifetime, kept open while sound
@@ -13,7 +11,7 @@ namespace orbidan::sound {
 class AudioDevice {
 public:
     AudioDevice();
-    ~AudioDevice();  // waits for an opening under way
+    ~AudioDevice();  // the last one waits for an attempt to open under way
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
@@ -22,9 +20,6 @@ public:
     // nothing plays until it is back.
     enum class Output { Opening, Heard, Silent, Lost };
     Output State() const;
-
-private:
-    std::thread opener_;
 };
 
 // For programs that play the game with nobody listening, such as the tests and
