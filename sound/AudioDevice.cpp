@@ -44,9 +44,10 @@ AudioDevice::~AudioDevice()
     if (--openCount > 0) {
         return;
     }
-    OutputWatch::Stop();
-    ReleaseEffects();
-    MixerOutput::Close();
+    if (OutputWatch::Stop()) {
+        ReleaseEffects();
+        MixerOutput::Close();
+    }
 }
 
 AudioDevice::Output AudioDevice::State() const { return OutputWatch::State(); }

@@ -27,6 +27,9 @@ using namespace std::chrono_literals;
 constexpr auto LookInterval = 250ms;  // between two looks at the audio clock
 constexpr auto RetryInterval = 1s;
 constexpr auto StallAllowed = 2s;  // the audio clock standing still this long is a loss
+// Quitting waits this long for an attempt under way; a thread still stuck in a
+// sound server's connect after it is left to the end of the process.
+constexpr auto StopAllowed = 500ms;
 // A sound server that starts after the game is reached through these. Other
 // drivers, such as ALSA's, would complain on standard error at every try.
 constexpr const char* ServerDrivers = "pulseaudio,pipewire";
@@ -37,6 +40,7 @@ std::mutex watchState;
 std::condition_variable wake;
 std::uint64_t removals = 0;  // of the mixer's device, as SDL reported them
 bool stopping = false;
+bool finished = false;                       // the watch's thread has returned
 std::atomic<Output> shown{Output::Opening};  // the state, as others read it
 bool silenceReported = false;
 
@@ -243,14 +247,17 @@ void Watch()
 {
     Watcher watcher;
     watcher.OpenFirst();
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
-        SDL_TLSCleanup();
-        return;
-    }
-    while (!watcher.Pause()) {
-        watcher.LookOnce();
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+        while (!watcher.Pause()) {
+            watcher.LookOnce();
+        }
     }
     SDL_TLSCleanup();  // SDL keeps the last error of each thread; this one is not SDL's own
+    {
+        const std::lock_guard lock(watchState);
+        finished = true;
+    }
+    wake.notify_all();
 }
 
 // The watch's thread. A program that ends by exit() while the watch runs, as
@@ -266,6 +273,7 @@ public:
     // Without a thread to be had, the caller opens the output and nothing watches it.
     void Start()
     {
+        finished = false;
         try {
             thread_ = std::thread(Watch);
         } catch (const std::system_error&) {
@@ -273,18 +281,23 @@ public:
         }
     }
 
-    // Waits for an attempt under way.
-    void StopAndJoin()
+    // Waits for an attempt under way, for StopAllowed at most; false when
+    // the thread is left running.
+    bool StopAndJoin()
     {
         if (!thread_.joinable()) {
-            return;
+            return true;
         }
-        {
-            const std::lock_guard lock(watchState);
-            stopping = true;
-        }
+        std::unique_lock lock(watchState);
+        stopping = true;
         wake.notify_all();
+        if (!wake.wait_for(lock, StopAllowed, [] { return finished; })) {
+            thread_.detach();
+            return false;
+        }
+        lock.unlock();
         thread_.join();
+        return true;
     }
 
 private:
@@ -316,13 +329,16 @@ void OutputWatch::Start()
     watch.Start();
 }
 
-void OutputWatch::Stop()
+bool OutputWatch::Stop()
 {
-    watch.StopAndJoin();
+    if (!watch.StopAndJoin()) {
+        return false;
+    }
     SDL_SetEventFilter(nullptr, nullptr);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     const MixerLock lock = LockMixer();
     SetMixerAway(false);
+    return true;
 }
 
 AudioDevice::Output OutputWatch::State() { return shown.load(); }

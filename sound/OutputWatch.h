@@ -19,7 +19,10 @@ class OutputWatch {
 public:
     static void Listen();  // on the caller's thread, before Start: from then on SDL's reports count
     static void Start();   // returns at once; the output is Opening until the thread has opened it
-    static void Stop();    // before the mixer closes for good; waits for an attempt under way
+    // Before the mixer closes for good: waits half a second at most for an
+    // attempt under way; false when the thread is still stuck in it, and is
+    // left to the process's end with SDL's audio.
+    static bool Stop();
     static AudioDevice::Output State();
 };
 

@@ -8,6 +8,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -24,6 +27,19 @@ constexpr const char* GeneralMidiSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2
 // (1.2 x 16 / 128): the tracks peak near 0.43 of full scale under effects at
 // 0.6 of it, and nothing clips.
 constexpr double MusicGain = 0.15;
+
+// Reverberation and chorus as FluidSynth 2.3 has them by default; 2.4 changed
+// its defaults, which made the same tracks up to 1.1 dB quieter.
+struct NumberSetting {
+    const char* Name;
+    double Value;
+};
+constexpr NumberSetting Effects[] = {
+    {"synth.reverb.room-size", 0.2}, {"synth.reverb.damp", 0.0},  {"synth.reverb.width", 0.5},
+    {"synth.reverb.level", 0.9},     {"synth.chorus.level", 2.0}, {"synth.chorus.speed", 0.3},
+    {"synth.chorus.depth", 8.0},
+};
+constexpr int ChorusVoices = 3;
 
 // The SoundFont the player names through SDL_mixer's variables, as before the
 // game had its own synthesizer; else the General MIDI one.
@@ -54,6 +70,19 @@ struct Loaded {
     std::string Error;
 };
 
+// FluidSynth 2.3 crashes in the load when some of its allocations fail: the
+// room it takes (about eight times the file's size, the most seen) must be to
+// be had first.
+bool RoomFor(const std::string& soundFont)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(soundFont, error);
+    if (error) {
+        return true;  // the load says why it cannot read the file
+    }
+    return std::unique_ptr<char[]>(new (std::nothrow) char[8 * size + (std::uintmax_t{16} << 20)]) != nullptr;
+}
+
 Loaded Load()
 {
     LoadOnThisThreadAlone();
@@ -67,13 +96,21 @@ Loaded Load()
     fluid_settings_setnum(loaded.Settings, "synth.gain", MusicGain);
     fluid_settings_setint(loaded.Settings, "synth.threadsafe-api", 0);  // the game's own lock guards it
     fluid_settings_setstr(loaded.Settings, "player.timing-source", "sample");
+    for (const NumberSetting& setting : Effects) {
+        fluid_settings_setnum(loaded.Settings, setting.Name, setting.Value);
+    }
+    fluid_settings_setint(loaded.Settings, "synth.chorus.nr", ChorusVoices);
     loaded.Synth = new_fluid_synth(loaded.Settings);
     if (loaded.Synth == nullptr) {
         loaded.Error = "no memory for the synthesizer";
         return loaded;
     }
     const std::string soundFont = SoundFontPath();
-    if (fluid_synth_sfload(loaded.Synth, soundFont.c_str(), 1) == FLUID_FAILED) {
+    if (!RoomFor(soundFont)) {
+        loaded.Error = "no memory for the SoundFont " + soundFont;
+        delete_fluid_synth(loaded.Synth);
+        loaded.Synth = nullptr;
+    } else if (fluid_synth_sfload(loaded.Synth, soundFont.c_str(), 1) == FLUID_FAILED) {
         loaded.Error = "the SoundFont " + soundFont + " cannot be loaded";
         delete_fluid_synth(loaded.Synth);
         loaded.Synth = nullptr;

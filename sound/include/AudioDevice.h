@@ -11,7 +11,9 @@ namespace orbidan::sound {
 class AudioDevice {
 public:
     AudioDevice();
-    ~AudioDevice();  // the last one waits for an attempt to open under way
+    // The last one closes the output, waiting half a second at most for a
+    // sound server: one that does not answer is left to the process's end.
+    ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 

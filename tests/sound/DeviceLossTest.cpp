@@ -270,6 +270,48 @@ TEST_F(DeviceLossTest, DeviceThatNeverReturnsCostsOnlyTheRetries)
     EXPECT_EQ(test::Occurrences(said, BackSaid), 0) << said;
 }
 
+// The game started on a server that hangs from before the start, as a stopped
+// server does: no interface call waits for it, a waited effect holds its
+// length all the same, and the sound closes at once when the program ends. In
+// a process of its own, since the watch's thread stays stuck in the connect.
+int HungBeforeTheStart()
+{
+    test::ScratchDirectory directory;
+    test::WriteFile("gas.wav", test::ToneWave(1.0, 0.0));
+    test::WriteFile("symphony.mid", test::RepeatedNotesMidi(120'000));
+    test::WriteFile("t2.mid", test::RepeatedNotesMidi(1'500));
+    test::PulseServer server(test::OutputFolder() / "HungBeforeTheStart-server");
+    server.Hang();
+    LongestCall longest;
+    std::optional<AudioDevice> device;
+    longest.Time([&device] { device.emplace(); });
+    MediaPlayer player;
+    longest.Time([&player] { StartMusic(player, "symphony.mid"); });
+    for (const auto until = Clock::now() + 2s; Clock::now() < until; std::this_thread::sleep_for(50ms)) {
+        longest.Time([&] {
+            PlayEffect("bomb2.wav", false);
+            LoopMusic(player);
+            SwitchMusic(player, player.FileName == "t2.mid" ? "symphony.mid" : "t2.mid");
+        });
+    }
+    const bool opening = device->State() == AudioDevice::Output::Opening;
+    const double waited = SecondsOf([] { PlayEffect("gas.wav", true); });
+    player.Close();
+    const double closing = SecondsOf([&device] { device.reset(); });
+    std::cerr << "longest call " << longest.Seconds() << " s, waited effect " << waited << " s, closing " << closing
+              << " s, still opening: " << opening << "\n";
+    return longest.Seconds() < 0.5 && waited >= WaitedLength && closing < 1.0 && opening ? 0 : 1;
+}
+
+TEST(HungServerDeathTest, BeforeTheStartHoldsNoCallAndTheSoundClosesAtOnce)
+{
+    if (*ORBIDAN_SOUND_SERVER_SKIP) {
+        GTEST_SKIP() << "skipped: " << ORBIDAN_SOUND_SERVER_SKIP;
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(HungBeforeTheStart()), testing::ExitedWithCode(0), "");
+}
+
 // Faults that a sound server, or SDL, may put into the recovery, each once:
 // every loss gives one reopen that is kept, one "lost" and one "back", and
 // the track is heard after the return.
