@@ -229,6 +229,33 @@ TEST_F(DeviceLossTest, HungServerThatGoesOnBringsTheSoundBackWithoutHoldingTheGa
     EXPECT_EQ(test::Occurrences(said, BackSaid), 1) << said;
 }
 
+// A server that goes and comes back five times, a second apart: each loss and
+// each return is taken up once, nothing the interface does waits for them,
+// and the track is heard after the last.
+TEST_F(DeviceLossTest, LostAndBackFiveTimesASecondApart)
+{
+    StartMusic(player_, "symphony.mid");
+    LongestCall longest;
+    const auto loopMeanwhile = [&] { longest.Time([this] { LoopMusic(player_); }); };
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE("loss " + std::to_string(round));
+        server_->Stop();
+        ASSERT_TRUE(WaitUntil([this] { return Is(AudioDevice::Output::Lost); }, NoticeAllowed, loopMeanwhile))
+            << "the loss is not taken up";
+        server_->Start();
+        ASSERT_TRUE(WaitUntil([this] { return Is(AudioDevice::Output::Heard); }, NoticeAllowed, loopMeanwhile))
+            << "the return is not taken up";
+        WaitUntil([] { return false; }, 1s, loopMeanwhile);
+    }
+    const test::SinkRecording after(Output("after"));
+    ExpectHeard(after, SoundBackAllowed, "the track after the fifth return");
+    EXPECT_EQ(player_.Mode(), MPModes::Playing);
+    EXPECT_LT(longest.Seconds(), 0.5) << "a call of the interface thread waits for the output";
+    const std::string said = Said();
+    EXPECT_EQ(test::Occurrences(said, LostSaid), 5) << said;
+    EXPECT_EQ(test::Occurrences(said, BackSaid), 5) << said;
+}
+
 TEST_F(DeviceLossTest, DeviceThatNeverReturnsCostsOnlyTheRetries)
 {
     StartMusic(player_, "symphony.mid");
