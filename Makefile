@@ -22,7 +22,8 @@ run:
 	cmake --build --preset release
 	cd build/release/play && ./orbidan
 
-# The tests in the debug build, again under the sanitizers, then each fuzz
+# The tests in the debug build, again under AddressSanitizer, the sound's again
+# under ThreadSanitizer, then each fuzz
 # target for 20 s (where clang could be installed).
 test:
 	@bash scripts/install-deps.sh game test
@@ -32,6 +33,9 @@ test:
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan -j $(test_jobs)
+	cmake --preset tsan
+	cmake --build --preset tsan
+	ctest --preset tsan -j $(test_jobs)
 	@if command -v clang++ >/dev/null; then bash fuzz/run.sh 20; \
 	 else echo "make test: no fuzzing: clang is not installed"; fi
 

@@ -20,13 +20,14 @@ namespace {
 constexpr std::string_view TrackName = T2Mid;
 constexpr std::string_view EffectName = Bomb2Wav;
 
-void EnterScratchFolder()
+std::filesystem::path EnterScratchFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "orbidan-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot make a scratch folder from " + pattern);
     }
     std::filesystem::current_path(pattern);
+    return pattern;
 }
 
 void WriteFile(std::string_view name, std::span<const std::uint8_t> bytes)
@@ -49,10 +50,18 @@ SoundFileInputs& SoundFileInputs::Instance()
 SoundFileInputs::SoundFileInputs()
 {
     sound::PreferSilentOutput();
-    EnterScratchFolder();
+    folder_ = EnterScratchFolder();
     // Opened once for the whole run and left open: reopening the mixer for
     // every input would measure SDL's start-up, not the file handling.
     static sound::AudioDevice audio;
+}
+
+// At the run's end, as libFuzzer returns or exits.
+SoundFileInputs::~SoundFileInputs()
+{
+    std::error_code error;
+    std::filesystem::current_path(folder_.parent_path(), error);
+    std::filesystem::remove_all(folder_, error);
 }
 
 void SoundFileInputs::OpenTrack(std::span<const std::uint8_t> bytes)

@@ -3,61 +3,93 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
+#include <thread>
 
+#include "DefaultSound.h"
 #include "EffectCache.h"
 #include "MixerLock.h"
 #include "MixerRelease.h"
-#include "OutputWatch.h"
+#include "SoundFileLookup.h"
+#include "WaveFile.h"
 
 namespace orbidan::sound {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int EffectChannel = 0;
-constexpr Uint32 PollMs = 2;
-// A waiting effect gives up this long after its nominal end, should the output stall.
-constexpr Uint64 WaitMarginMs = 1000;
+constexpr int MixerRate = 44100;  // as the mixer opens (MixerOutput.cpp)
+constexpr auto Poll = std::chrono::milliseconds(2);
+// A heard effect may end this much after its length, should the output lag.
+constexpr auto WaitMargin = std::chrono::milliseconds(1000);
 
-Uint64 LengthMs(const Mix_Chunk& chunk)
+std::int64_t LengthMs(const Mix_Chunk& chunk)
 {
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    const Uint64 bytesPerFrame = static_cast<Uint64>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
-    const Uint64 bytesPerSecond = static_cast<Uint64>(frequency) * bytesPerFrame;
-    return bytesPerSecond == 0 ? 0 : Uint64{chunk.alen} * 1000 / bytesPerSecond;
+    constexpr std::int64_t BytesPerSecond = std::int64_t{MixerRate} * 4;  // 16-bit stereo
+    return std::int64_t{chunk.alen} * 1000 / BytesPerSecond;
 }
 
-// Ends at once when the sound device is lost meanwhile.
-void WaitForEffect(const Mix_Chunk& chunk)
+// The length of what would sound with no mixer to play it: the file, or the
+// default sound in its place.
+std::int64_t UnheardLengthMs(std::string_view file)
 {
-    const Uint64 deadline = SDL_GetTicks64() + LengthMs(chunk) + WaitMarginMs;
-    while (Mix_Playing(EffectChannel) != 0 && !OutputWatch::Lost() && SDL_GetTicks64() < deadline) {
-        SDL_Delay(PollMs);
+    std::optional<std::int64_t> length;
+    try {
+        length = PlayableWaveLengthMs(ReadSoundFile(file), MixerRate);
+    } catch (const SoundFileError&) {
     }
+    return length ? *length : PlayableWaveLengthMs(DefaultSoundWave(), MixerRate).value_or(0);
 }
 
-}  // namespace
-
-// Without a device, lost or away, nothing can be heard: the effect returns at
-// once.
-void PlayEffect(std::string_view file, bool wait)
+// The effect's sound in the open mixer, started on the effect channel; its
+// length, or nothing when the mixer cannot take it.
+std::optional<std::int64_t> StartHeard(std::string_view file)
 {
-    const MixerLock lock = LockMixer();
-    if (OutputWatch::Lost() || !MixerReady()) {
-        return;
-    }
     Mix_HaltChannel(EffectChannel);
     Mix_Chunk* chunk = EffectCache::Find(file);
     if (chunk == nullptr) {
         chunk = EffectCache::Default();
     }
     if (chunk == nullptr || Mix_PlayChannel(EffectChannel, chunk, 0) < 0) {
-        return;
+        return std::nullopt;
+    }
+    return LengthMs(*chunk);
+}
+
+bool StillMixed()
+{
+    const MixerLock lock = LockMixer();
+    return MixerReady() && Mix_Playing(EffectChannel) != 0;
+}
+
+// For the effect's length, and on while the mixer still plays it; the mixer
+// may go or come meanwhile, which changes nothing here.
+void HoldFor(std::int64_t lengthMs)
+{
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point end = start + std::chrono::milliseconds(lengthMs);
+    while (Clock::now() < end || (StillMixed() && Clock::now() < end + WaitMargin)) {
+        std::this_thread::sleep_for(Poll);
+    }
+}
+
+}  // namespace
+
+// Heard when the mixer is there; waited for in every case.
+void PlayEffect(std::string_view file, bool wait)
+{
+    std::optional<std::int64_t> lengthMs;
+    {
+        const MixerLock lock = LockMixer();
+        if (MixerReady()) {
+            lengthMs = StartHeard(file);
+        }
     }
     if (wait) {
-        WaitForEffect(*chunk);
+        HoldFor(lengthMs ? *lengthMs : UnheardLengthMs(file));
     }
 }
 

@@ -172,23 +172,23 @@ TrackSummary ReadTrack(std::span<const std::uint8_t> chunk, int number, std::vec
     return summary;
 }
 
-// The time up to the end tick as a fraction of milliseconds, through the
+// The time up to a tick as a fraction of milliseconds, through the
 // tempo map (ticks per quarter note) or the fixed frame rate (SMPTE division).
 struct Duration {
     Wide Numerator;
     Wide Denominator;
 };
 
-Duration SmpteDuration(const MidiFile& file)
+Duration SmpteDuration(const MidiFile& file, std::uint64_t tick)
 {
     const int framesPerSecond = -static_cast<std::int8_t>(file.Division >> 8);
     const Wide ticksPerFrame = file.Division & 0xFFu;
     // 29 stands for 29.97 frames a second (drop-frame time code).
     const Wide hundredthFramesPerSecond = framesPerSecond == 29 ? 2997 : Wide(framesPerSecond) * 100;
-    return {Wide(file.EndTick) * 1000 * 100, hundredthFramesPerSecond * ticksPerFrame};
+    return {Wide(tick) * 1000 * 100, hundredthFramesPerSecond * ticksPerFrame};
 }
 
-Duration TempoMapDuration(const MidiFile& file)
+Duration TempoMapDuration(const MidiFile& file, std::uint64_t tick)
 {
     std::vector<TempoChange> tempos = file.Tempos;
     std::stable_sort(tempos.begin(), tempos.end(),
@@ -197,22 +197,28 @@ Duration TempoMapDuration(const MidiFile& file)
     std::uint64_t at = 0;
     std::uint32_t tempo = DefaultTempo;
     for (const TempoChange& change : tempos) {
-        if (change.Tick >= file.EndTick) {
+        if (change.Tick >= tick) {
             break;
         }
         quarterMicroseconds += Wide(change.Tick - at) * tempo;
         at = change.Tick;
         tempo = change.MicrosecondsPerQuarter;
     }
-    quarterMicroseconds += Wide(file.EndTick - at) * tempo;
+    quarterMicroseconds += Wide(tick - at) * tempo;
     return {quarterMicroseconds, Wide(file.Division) * 1000};
 }
 
-// Whole milliseconds, rounded half up; a track too long to play is refused.
+// Whole milliseconds, rounded half up.
+Wide MillisecondsUpTo(const MidiFile& file, std::uint64_t tick)
+{
+    const Duration duration = (file.Division & 0x8000u) ? SmpteDuration(file, tick) : TempoMapDuration(file, tick);
+    return (duration.Numerator + duration.Denominator / 2) / duration.Denominator;
+}
+
+// A track too long to play is refused.
 std::int64_t LengthMs(const MidiFile& file, Failure& failure)
 {
-    const Duration duration = (file.Division & 0x8000u) ? SmpteDuration(file) : TempoMapDuration(file);
-    const Wide milliseconds = (duration.Numerator + duration.Denominator / 2) / duration.Denominator;
+    const Wide milliseconds = MillisecondsUpTo(file, file.EndTick);
     if (milliseconds > Wide(MaxTrackLengthMs)) {
         failure.Set("it would play for longer than a day");
         return 0;
@@ -301,6 +307,11 @@ MidiFileCheck CheckMidiFile(std::span<const std::uint8_t> bytes)
         return {std::nullopt, std::move(failure.Text())};
     }
     return {std::move(file), {}};
+}
+
+std::int64_t MillisecondsAt(const MidiFile& file, std::uint64_t tick)
+{
+    return static_cast<std::int64_t>(MillisecondsUpTo(file, std::min(tick, file.EndTick)));
 }
 
 MidiFile ParseMidiFile(std::span<const std::uint8_t> bytes)

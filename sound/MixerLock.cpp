@@ -5,7 +5,7 @@
 namespace orbidan::sound {
 namespace {
 
-std::recursive_mutex mixer;
+std::mutex mixer;
 bool away = false;
 
 }  // namespace

@@ -4,13 +4,11 @@
 
 namespace orbidan::sound {
 
-// SDL_mixer is used from the interface thread and, while the sound output is
-// lost or being replaced, closed and reopened by the output watch's thread.
-// Whoever calls into the mixer holds this lock and finds the mixer ready first.
-// While the mixer is away, the watch alone calls SDL, without the lock: the
-// holder of the lock then changes only the players' own state, which the watch
-// applies to the mixer when it is back.
-using MixerLock = std::unique_lock<std::recursive_mutex>;
+// The interface thread plays effects in the mixer; the output watch's thread
+// opens, closes and reopens it. Whoever calls into the mixer holds this lock
+// and finds it ready first. While the mixer is away, the watch alone calls
+// SDL, without the lock.
+using MixerLock = std::unique_lock<std::mutex>;
 
 MixerLock LockMixer();
 

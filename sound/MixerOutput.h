@@ -10,16 +10,15 @@ inline constexpr const char* SilentDriver = "dummy";
 
 // SDL's audio subsystem with the mixer open on its default device, set up for
 // the game. Each open starts SDL's audio afresh, so that a driver that keeps one
-// connection to its sound server (PulseAudio since SDL 2.30) connects anew. The
-// first open takes the format the device offers; later ones ask for that same
-// format, so the decoded effects and tracks play on unchanged.
+// connection to its sound server (PulseAudio since SDL 2.30) connects anew.
+// The mixer works at 44.1 kHz 16-bit stereo on every device, so the decoded
+// effects and the synthesizer play on unchanged.
 class MixerOutput {
 public:
     // On the driver (null: the one SDL_AUDIODRIVER names, else SDL's first that
     // works); false when SDL's audio or the mixer does not open.
     static bool Open(const char* driver);
     static void Close();          // the mixer and SDL's audio; nothing when closed
-    static void Finish();         // closes for good: the next open is a first one
     static std::string Driver();  // the driver of the open output; empty when closed
 };
 

@@ -1,6 +1,7 @@
 #include "OutputWatch.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <atomic>
 #include <chrono>
@@ -9,13 +10,13 @@
 #include <iostream>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 
-#include "AudioClock.h"
 #include "MixerLock.h"
 #include "MixerOutput.h"
-#include "MixerReopen.h"
+#include "Synthesizer.h"
 
 namespace orbidan::sound {
 namespace {
@@ -26,18 +27,30 @@ using namespace std::chrono_literals;
 constexpr auto LookInterval = 250ms;  // between two looks at the audio clock
 constexpr auto RetryInterval = 1s;
 constexpr auto StallAllowed = 2s;  // the audio clock standing still this long is a loss
+// Quitting waits this long for an attempt under way; a thread still stuck in a
+// sound server's connect after it is left to the end of the process.
+constexpr auto StopAllowed = 500ms;
 // A sound server that starts after the game is reached through these. Other
 // drivers, such as ALSA's, would complain on standard error at every try.
 constexpr const char* ServerDrivers = "pulseaudio,pipewire";
 
-enum class Output { Heard, Lost, Silent };
+using Output = AudioDevice::Output;
 
 std::mutex watchState;
 std::condition_variable wake;
 std::uint64_t removals = 0;  // of the mixer's device, as SDL reported them
 bool stopping = false;
-std::atomic<bool> lost{false};
-std::atomic<bool> silent{false};
+bool finished = false;                       // the watch's thread has returned
+std::atomic<Output> shown{Output::Opening};  // the state, as others read it
+bool silenceReported = false;
+
+void ReportSilenceOnce(const std::string& reason)
+{
+    if (!silenceReported) {
+        std::cerr << "orbidan: no sound device (" << reason << "); the game goes on without sound\n";
+        silenceReported = true;
+    }
+}
 
 // Runs on the thread that posts the event, SDL's audio thread or a back end's.
 // Nothing reads SDL's event queue, so every event is dropped here. The mixer's
@@ -49,16 +62,15 @@ int NoteRemoval(void*, SDL_Event* event)
         {
             const std::lock_guard lock(watchState);
             ++removals;
-            lost.store(true);
         }
         wake.notify_all();
     }
     return 0;
 }
 
-// The state of the watch's own thread.
+// The state of the watch's own thread, which alone changes it.
 struct Watcher {
-    Output State = Output::Heard;
+    Output State = Output::Opening;
     std::string Driver;                 // of the output that was heard
     std::uint64_t RemovalsTakenUp = 0;  // removals up to here belong to devices already closed
     Clock::time_point NextTry;
@@ -87,7 +99,7 @@ struct Watcher {
 
     bool ClockStands()
     {
-        const std::int64_t now = AudioClock::Milliseconds();
+        const std::int64_t now = Synthesizer::MixedMilliseconds();
         if (now != ClockSeen) {
             ClockSeen = now;
             ClockMoved = Clock::now();
@@ -95,30 +107,54 @@ struct Watcher {
         return Clock::now() - ClockMoved > StallAllowed;
     }
 
+    void Enter(Output state)
+    {
+        State = state;
+        shown.store(state);
+    }
+
     void Hear()
     {
-        State = Output::Heard;
+        Enter(Output::Heard);
         ClockSeen = -1;
         ClockStands();
     }
 
-    // Waited effects end at once; then the mixer goes away from the interface
-    // thread and closes, which may wait for a hung server, on this thread only.
+    // The real output when there is one, else SDL's silent dummy output. The
+    // mixer is away from before the thread starts until it is open.
+    void OpenFirst()
+    {
+        const bool heard = MixerOutput::Open(nullptr);
+        if (!heard) {
+            ReportSilenceOnce(SDL_GetError());
+            MixerOutput::Open(SilentDriver);
+        }
+        Driver = MixerOutput::Driver();
+        TakeUpRemovals();
+        {
+            const MixerLock lock = LockMixer();
+            SetMixerAway(false);
+        }
+        if (heard) {
+            Hear();
+        } else {
+            Enter(Output::Silent);
+            NextTry = Clock::now() + RetryInterval;
+        }
+    }
+
+    // The mixer goes away from the interface thread and closes, which may wait
+    // for a hung server, on this thread only.
     void LoseOutput()
     {
         std::cerr << "orbidan: the sound device is lost; the game goes on without sound until one is back\n";
-        {
-            const std::lock_guard lock(watchState);
-            lost.store(true);
-        }
+        Enter(Output::Lost);
         {
             const MixerLock lock = LockMixer();
             SetMixerAway(true);
-            TracksLeaveMixer();
         }
         MixerOutput::Close();
         TakeUpRemovals();
-        State = Output::Lost;
         NextTry = Clock::now();
     }
 
@@ -143,24 +179,23 @@ struct Watcher {
             NextTry = Clock::now() + RetryInterval;
             return;
         }
-        BringTracksBack();
         {
-            const std::lock_guard lock(watchState);
-            lost.store(removals != RemovalsTakenUp);
+            const MixerLock mixer = LockMixer();
+            SetMixerAway(false);
         }
         std::cerr << "orbidan: the sound is back\n";
         Hear();
     }
 
-    // The silent output stays in place, and the interface waits, only for the
-    // moment a real device needs to fail to open: a server that does not answer
-    // refuses at once.
+    // The silent output gives way while a sound server is tried, without the
+    // lock: a server that hangs holds this thread alone.
     void TryLeaveSilence()
     {
         NextTry = Clock::now() + RetryInterval;
-        const MixerLock lock = LockMixer();
-        SetMixerAway(true);
-        TracksLeaveMixer();
+        {
+            const MixerLock lock = LockMixer();
+            SetMixerAway(true);
+        }
         MixerOutput::Close();
         TakeUpRemovals();
         const bool driverChosen = SDL_getenv("SDL_AUDIODRIVER") != nullptr;
@@ -170,10 +205,11 @@ struct Watcher {
             MixerOutput::Close();
             MixerOutput::Open(SilentDriver);
         }
-        ResumeTracks();
-        SetMixerAway(false);
+        {
+            const MixerLock lock = LockMixer();
+            SetMixerAway(false);
+        }
         if (real) {
-            silent.store(false);
             Driver = MixerOutput::Driver();
             std::cerr << "orbidan: a sound device answers; the game is heard from now on\n";
             Hear();
@@ -200,16 +236,28 @@ struct Watcher {
                     TryLeaveSilence();
                 }
                 break;
+            case Output::Opening: break;
         }
     }
 };
 
-void Watch(Watcher watcher)
+// Opens the output, then watches it. An output that even the silent driver
+// does not give is left alone.
+void Watch()
 {
-    while (!watcher.Pause()) {
-        watcher.LookOnce();
+    Watcher watcher;
+    watcher.OpenFirst();
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+        while (!watcher.Pause()) {
+            watcher.LookOnce();
+        }
     }
     SDL_TLSCleanup();  // SDL keeps the last error of each thread; this one is not SDL's own
+    {
+        const std::lock_guard lock(watchState);
+        finished = true;
+    }
+    wake.notify_all();
 }
 
 // The watch's thread. A program that ends by exit() while the watch runs, as
@@ -222,20 +270,34 @@ public:
     WatchThread& operator=(const WatchThread&) = delete;
     ~WatchThread() { StopAndJoin(); }
 
-    void Start(Watcher watcher) { thread_ = std::thread(Watch, std::move(watcher)); }
+    // Without a thread to be had, the caller opens the output and nothing watches it.
+    void Start()
+    {
+        finished = false;
+        try {
+            thread_ = std::thread(Watch);
+        } catch (const std::system_error&) {
+            Watcher().OpenFirst();
+        }
+    }
 
-    // Waits for an attempt under way.
-    void StopAndJoin()
+    // Waits for an attempt under way, for StopAllowed at most; false when
+    // the thread is left running.
+    bool StopAndJoin()
     {
         if (!thread_.joinable()) {
-            return;
+            return true;
         }
-        {
-            const std::lock_guard lock(watchState);
-            stopping = true;
-        }
+        std::unique_lock lock(watchState);
+        stopping = true;
         wake.notify_all();
+        if (!wake.wait_for(lock, StopAllowed, [] { return finished; })) {
+            thread_.detach();
+            return false;
+        }
+        lock.unlock();
         thread_.join();
+        return true;
     }
 
 private:
@@ -253,37 +315,32 @@ void OutputWatch::Listen()
         stopping = false;
         removals = 0;
     }
-    lost.store(false);
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     SDL_SetEventFilter(NoteRemoval, nullptr);
 }
 
-void OutputWatch::Start(bool onFallback)
+void OutputWatch::Start()
 {
-    silent.store(onFallback);
-    Watcher watcher;
-    watcher.Driver = MixerOutput::Driver();
-    watcher.Hear();
-    if (onFallback) {
-        watcher.State = Output::Silent;
-        watcher.NextTry = Clock::now() + RetryInterval;
+    shown.store(Output::Opening);
+    {
+        const MixerLock lock = LockMixer();
+        SetMixerAway(true);
     }
-    watch.Start(std::move(watcher));
+    watch.Start();
 }
 
-void OutputWatch::Stop()
+bool OutputWatch::Stop()
 {
-    watch.StopAndJoin();
+    if (!watch.StopAndJoin()) {
+        return false;
+    }
     SDL_SetEventFilter(nullptr, nullptr);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     const MixerLock lock = LockMixer();
     SetMixerAway(false);
-    lost.store(false);
-    silent.store(false);
+    return true;
 }
 
-bool OutputWatch::Lost() { return lost.load(); }
-
-bool OutputWatch::Silent() { return silent.load(); }
+AudioDevice::Output OutputWatch::State() { return shown.load(); }
 
 }  // namespace orbidan::sound

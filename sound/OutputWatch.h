@@ -1,27 +1,29 @@
 #pragma once
 
+#include "AudioDevice.h"
+
 namespace orbidan::sound {
 
-// Watches the sound output and brings it back when it is lost: SDL reports the
-// mixer's device removed (a sound server that stopped, a device unplugged), or
-// the audio clock stands still for more than 2 s while the mixer should play (a
-// hung server, or SDL's PipeWire output, which reports no loss). The mixer is
-// then closed and away (MixerLock.h): every operation goes on working, tracks
-// keep their modes and stand where they were, nothing is heard and waited
-// effects return at once. The watch's thread tries at once and then once a
-// second to start SDL's audio afresh on the same driver and to reopen the
-// mixer; when it opens, the track that was playing sounds again. An output that
-// fell back to silence at start is replaced the same way, once a second, by the
-// first device of a sound server (or of the driver SDL_AUDIODRIVER names) that
-// opens. The loss and the return are each said once on
-// standard error. Nothing here waits for a sound server on the caller's thread.
+// The one thread of the sound that owns SDL's audio: it opens the output and
+// then watches it, and it alone moves the output's state (AudioDevice.h, the
+// diagram in README.md). The output is lost when SDL reports the mixer's
+// device removed (a sound server that stopped, a device unplugged), or when
+// the mixed output stands still for more than 2 s (a hung server, or SDL's
+// PipeWire output, which reports no loss). The mixer is away (MixerLock.h)
+// while it opens, closes or reopens, which this thread does without the lock.
+// It tries again at once and then once a second, on the same driver; from the
+// silent fallback, once a second on a sound server's driver (or the one
+// SDL_AUDIODRIVER names). The loss and the return are each said once on
+// standard error.
 class OutputWatch {
 public:
-    static void Listen();            // before the output opens: from then on SDL's reports count
-    static void Start(bool silent);  // after the mixer opened; silent: on the fallback
-    static void Stop();              // before the mixer closes for good; waits for an attempt under way
-    static bool Lost();              // from the loss until the mixer is back
-    static bool Silent();            // on the silent fallback
+    static void Listen();  // on the caller's thread, before Start: from then on SDL's reports count
+    static void Start();   // returns at once; the output is Opening until the thread has opened it
+    // Before the mixer closes for good: waits half a second at most for an
+    // attempt under way; false when the thread is still stuck in it, and is
+    // left to the process's end with SDL's audio.
+    static bool Stop();
+    static AudioDevice::Output State();
 };
 
 }  // namespace orbidan::sound

@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
 
 namespace orbidan::sound {
@@ -102,6 +106,60 @@ std::vector<std::uint8_t> ReadExactly(int descriptor, std::size_t size)
     return bytes;
 }
 
+// The current folder as it stands: a name added, removed or renamed in it
+// changes its modification time.
+struct FolderStamp {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    std::int64_t ModifiedNs = 0;
+
+    bool operator==(const FolderStamp&) const = default;
+};
+
+// A folder changed this recently may change again within the same tick of the
+// file system's clock, unseen: its listing is not kept.
+constexpr std::int64_t SettledNs = 1'000'000'000;
+
+std::optional<FolderStamp> CurrentFolder()
+{
+    struct stat status = {};
+    if (stat(".", &status) != 0) {
+        return std::nullopt;
+    }
+    return FolderStamp{status.st_dev, status.st_ino,
+                       std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+bool Settled(const FolderStamp& folder)
+{
+    struct timespec now = {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec - folder.ModifiedNs > SettledNs;
+}
+
+// What a listing of the folder found for a name, kept while the folder stands:
+// a shot's sound is then found without listing a large folder again.
+struct Listed {
+    FolderStamp Folder;
+    std::optional<std::string> Found;
+};
+
+std::mutex listedLock;
+std::map<std::string, Listed, std::less<>> listed;
+
+std::optional<std::string> ListFolderFor(std::string_view name)
+{
+    std::error_code error;
+    std::optional<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(".", error)) {
+        const std::string onDisk = entry.path().filename().string();
+        if (SameNameIgnoringCase(onDisk, name) && (!found || onDisk < *found)) {
+            found = onDisk;
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 std::optional<std::string> FindSoundFile(std::string_view name)
@@ -113,12 +171,15 @@ std::optional<std::string> FindSoundFile(std::string_view name)
     if (std::filesystem::exists(std::filesystem::path(name), error)) {
         return std::string(name);
     }
-    std::optional<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(".", error)) {
-        const std::string onDisk = entry.path().filename().string();
-        if (SameNameIgnoringCase(onDisk, name) && (!found || onDisk < *found)) {
-            found = onDisk;
-        }
+    const std::optional<FolderStamp> folder = CurrentFolder();
+    const std::lock_guard lock(listedLock);
+    const auto kept = listed.find(name);
+    if (folder && kept != listed.end() && kept->second.Folder == *folder) {
+        return kept->second.Found;
+    }
+    std::optional<std::string> found = ListFolderFor(name);
+    if (folder && Settled(*folder) && CurrentFolder() == folder) {
+        listed.insert_or_assign(std::string(name), Listed{*folder, found});
     }
     return found;
 }

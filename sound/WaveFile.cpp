@@ -100,6 +100,11 @@ void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int by
     }
 }
 
+struct WaveSamples {
+    Bytes Format;
+    std::uint32_t DataLength;
+};
+
 }  // namespace
 
 std::vector<std::uint8_t> MakeWaveFile(std::span<const std::int16_t> samples, int sampleRate)
@@ -126,37 +131,58 @@ std::vector<std::uint8_t> MakeWaveFile(std::span<const std::int16_t> samples, in
     return out;
 }
 
+namespace {
+
 // The decoder takes the first format chunk and the first data chunk after it,
 // and looks no further; chunks run inside the length the RIFF header gives.
-bool IsPlayableWaveFile(Bytes bytes, int outputRate)
+std::optional<WaveSamples> FindSamples(Bytes bytes)
 {
     if (bytes.size() < RiffHeader || !HasId(bytes, 0, "RIFF") || !HasId(bytes, 8, "WAVE")) {
-        return false;
+        return std::nullopt;
     }
     const std::uint64_t riffEnd = ChunkHeader + std::uint64_t{LittleEndian32(bytes, 4)};
     if (riffEnd > bytes.size()) {
-        return false;
+        return std::nullopt;
     }
     const Bytes riff = bytes.first(static_cast<std::size_t>(riffEnd));
     std::optional<Bytes> format;
     int chunks = 0;
     for (std::size_t at = RiffHeader; at < riff.size() && ++chunks <= MaxChunksBeforeSamples;) {
         if (riff.size() - at < ChunkHeader) {
-            return false;
+            return std::nullopt;
         }
         const std::uint32_t length = LittleEndian32(riff, at + 4);
         if (length > riff.size() - at - ChunkHeader) {
-            return false;
+            return std::nullopt;
         }
         if (HasId(riff, at, "data")) {
-            return format && IsPlayableFormat(*format, length, outputRate);
+            return format ? std::optional<WaveSamples>({*format, length}) : std::nullopt;
         }
         if (HasId(riff, at, "fmt ") && !format) {
             format = riff.subspan(at + ChunkHeader, length);
         }
         at += ChunkHeader + length + (length & 1u);
     }
-    return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool IsPlayableWaveFile(Bytes bytes, int outputRate)
+{
+    const std::optional<WaveSamples> samples = FindSamples(bytes);
+    return samples && IsPlayableFormat(samples->Format, samples->DataLength, outputRate);
+}
+
+std::optional<std::int64_t> PlayableWaveLengthMs(Bytes bytes, int outputRate)
+{
+    const std::optional<WaveSamples> samples = FindSamples(bytes);
+    if (!samples || !IsPlayableFormat(samples->Format, samples->DataLength, outputRate)) {
+        return std::nullopt;
+    }
+    const std::uint32_t rate = LittleEndian32(samples->Format, 4);
+    const std::uint32_t blockAlign = LittleEndian16(samples->Format, 12);
+    return static_cast<std::int64_t>(std::uint64_t{samples->DataLength / blockAlign} * 1000 / rate);
 }
 
 }  // namespace orbidan::sound

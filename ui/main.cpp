@@ -6,7 +6,6 @@
 #include "CommandLine.h"
 #include "PlayersLanguage.h"
 #include "Program.h"
-#include "SoundFiles.h"
 #include "StartupLog.h"
 #include "WindowScale.h"
 
@@ -25,8 +24,8 @@ QStringList ArgumentsOf(int argc, char** argv)
 // anything opens: --help, --version and a wrong command line end here, in that
 // language, without a window or the sound device. The sound device then opens
 // on a thread of its own while Qt starts and the windows are built, which
-// never wait for it; the main track's synthesizer loads there once the main
-// window is painted, and the track is heard from its beginning.
+// never wait for it; the synthesizer loads its SoundFont beside them, and the
+// main track's open waits for that load alone.
 int main(int argc, char** argv)
 {
     using namespace orbidan::ui;
@@ -38,9 +37,9 @@ int main(int argc, char** argv)
     if (request.ExitCode) return *request.ExitCode;
 
     ScaleWindows(request.Scale);
-    orbidan::sound::AudioDevice audio{std::string(orbidan::MainTrackSetting)};
+    const orbidan::sound::AudioDevice audio;
     QApplication application(argc, argv);
     if (translator) QApplication::installTranslator(translator.get());
     MarkStartup("Qt and the X connection");
-    return RunProgram([&audio] { audio.LoadTrack(); });
+    return RunProgram();
 }

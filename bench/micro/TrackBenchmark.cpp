@@ -1,24 +1,27 @@
-// Opening the main track once it has sounded: a track that has played is not
-// taken back, so each open builds a new synthesizer and loads the whole
-// SoundFont into it, as every change of track does.
+// A track change on the interface thread, as the help command and the
+// dialogs' closes make it: the track playing stops, the next opens on the
+// synthesizer and plays. It reads and checks the file and makes a player; the
+// SoundFont stays loaded.
 #include <benchmark/benchmark.h>
 
 #include "AudioDevice.h"
 #include "MediaPlayer.h"
+#include "Music.h"
 #include "SoundFiles.h"
 
 namespace {
 
-void BM_OpenMainTrack(benchmark::State& run)
+void BM_SwitchTrack(benchmark::State& run)
 {
     orbidan::sound::AudioDevice audio;
     orbidan::sound::MediaPlayer player;
-    player.FileName = orbidan::SymphonyMid;
+    orbidan::sound::StartMusic(player, orbidan::SymphonyMid);
+    bool help = false;
     for (auto _ : run) {
-        player.Open();
-        player.Play();
+        orbidan::sound::SwitchMusic(player, help ? orbidan::SymphonyMid : orbidan::T2Mid);
+        help = !help;
     }
 }
-BENCHMARK(BM_OpenMainTrack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchTrack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -34,10 +34,6 @@ public:
     std::int64_t Length() const;    // milliseconds, from the file's own timing
 
 private:
-    friend void TracksLeaveMixer();
-    friend void LoadTracksOpenedMeanwhile();
-    friend void ResumeTracks();
-
     struct Track;
     std::unique_ptr<Track> track_;
 };

@@ -47,6 +47,9 @@ struct MidiFileCheck {
 // Checks the whole file and measures it.
 MidiFileCheck CheckMidiFile(std::span<const std::uint8_t> bytes);
 
+// The time from the file's start to the tick (at most its end), through its own timing.
+std::int64_t MillisecondsAt(const MidiFile& file, std::uint64_t tick);
+
 // As CheckMidiFile; throws MidiFileError with the reason.
 MidiFile ParseMidiFile(std::span<const std::uint8_t> bytes);
 

@@ -18,6 +18,8 @@ public:
 // Finds a sound file by its bare name in the current directory, letter case
 // not counting; an exact match wins over other spellings. Only bare names are
 // looked up: a name with a '/', an empty name, "." and ".." are never found.
+// The folder is listed only when the exact name is not there, and not again
+// for that name while the folder stands unchanged.
 std::optional<std::string> FindSoundFile(std::string_view name);
 
 // Reads the whole file found for the bare name, which must lead to a regular

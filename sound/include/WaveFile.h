@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,5 +17,8 @@ std::vector<std::uint8_t> MakeWaveFile(std::span<const std::int16_t> samples, in
 // least one frame at outputRate, and every chunk up to them inside the RIFF
 // chunk and the RIFF chunk inside the bytes.
 bool IsPlayableWaveFile(std::span<const std::uint8_t> bytes, int outputRate);
+
+// How long such a file sounds; nothing when it is not one.
+std::optional<std::int64_t> PlayableWaveLengthMs(std::span<const std::uint8_t> bytes, int outputRate);
 
 }  // namespace orbidan::sound

@@ -71,6 +71,13 @@ class Session:
                     if not key.startswith(("DISPLAY", "WAYLAND_", "PULSE_", "XDG_", "DBUS_", "QT_", "SDL_",
                                            "LANG", "LC_"))}
         self.env.update(XDG_RUNTIME_DIR=self.runtime, HOME=home, LANG="C.UTF-8")
+        # No sound client of the test (pactl, parec, the game) starts a server of
+        # its own: without systemd, as in a chroot, libpulse would autospawn a
+        # PulseAudio daemon into the runtime folder that the test's server uses.
+        client_config = os.path.join(self.runtime, "client.conf")
+        with open(client_config, "w", encoding="utf-8") as config:
+            config.write("autospawn = no\n")
+        self.env["PULSE_CLIENTCONFIG"] = client_config
         self.processes = []
 
     def log_path(self, name):

@@ -1,15 +1,16 @@
 #include "AudioDevice.h"
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
 
+#include "AudioTest.h"
 #include "EMCIDeviceError.h"
 #include "Effects.h"
 #include "FileBytes.h"
@@ -58,16 +59,36 @@ TEST(AudioDeviceTest, LeavesInterruptAndTerminateToTheProgram)
     }
 }
 
-TEST(AudioDeviceTest, PlaysMidiWithThePackagedSoundFont)
+// The synthesizer is loaded once for the process, so each case runs in a
+// process of its own.
+TEST(AudioDeviceDeathTest, TracksPlayOnTheSynthesizerOrSayWhyNoneLoads)
 {
-    const char* soundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-    if (!std::filesystem::exists(soundFont)) {
-        GTEST_SKIP() << "the TimGM6mb SoundFont is not installed";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto openTheMainTrack = [] {
+        PreferSilentOutput();
+        test::ScratchDirectory directory;
+        test::WriteFile("symphony.mid", test::OneNoteMidi(1000));
+        const AudioDevice device;
+        MediaPlayer player;
+        try {
+            player.Open();
+            player.Play();
+        } catch (const EMCIDeviceError& error) {
+            std::fputs(error.what(), stderr);
+            std::exit(1);
+        }
+        std::exit(player.Mode() == MPModes::Playing ? 0 : 2);
+    };
+    if (std::filesystem::exists("/usr/share/sounds/sf2/TimGM6mb.sf2")) {
+        EXPECT_EXIT(openTheMainTrack(), testing::ExitedWithCode(0), "");
     }
-    PreferSilentOutput();
-    AudioDevice device;
-    ASSERT_NE(Mix_GetSoundFonts(), nullptr);
-    EXPECT_STREQ(Mix_GetSoundFonts(), soundFont);
+    {
+        const test::ScopedEnvironment force("SDL_FORCE_SOUNDFONTS", "1");
+        const test::ScopedEnvironment named("SDL_SOUNDFONTS", "/nonexistent.sf2");
+        EXPECT_EXIT(
+            openTheMainTrack(), testing::ExitedWithCode(1),
+            "Cannot open \"Symphony.mid\": no MIDI device \\(the SoundFont /nonexistent.sf2 cannot be loaded\\)");
+    }
 }
 
 TEST(AudioDeviceTest, WithoutASoundDeviceFallsBackToSilenceAndSaysSoOnce)
@@ -77,7 +98,8 @@ TEST(AudioDeviceTest, WithoutASoundDeviceFallsBackToSilenceAndSaysSoOnce)
     testing::internal::CaptureStderr();
     for (int round = 0; round < 2; ++round) {
         AudioDevice device;
-        EXPECT_TRUE(device.Silent());
+        test::WaitForTheOutput(device);
+        EXPECT_EQ(device.State(), AudioDevice::Output::Silent);
 
         test::WriteFile("gas.wav", test::ToneWave(0.5));
         EXPECT_GE(test::SecondsOf([] { PlayEffect("gas.wav", true); }), 0.4);
@@ -113,7 +135,8 @@ TEST(AudioDeviceTest, DevicesMayNest)
     AudioDevice outer;
     {
         AudioDevice inner;
-        EXPECT_EQ(inner.Silent(), outer.Silent());
+        test::WaitForTheOutput(outer);
+        EXPECT_EQ(inner.State(), outer.State());
     }
     test::ScratchDirectory directory;
     test::WriteFile("symphony.mid", test::OneNoteMidi(2000));
@@ -121,65 +144,55 @@ TEST(AudioDeviceTest, DevicesMayNest)
     EXPECT_NO_THROW(player.Open());
 }
 
-// The window is built while the device opens ahead: its track opens and plays
-// at once, and is heard from its beginning when the device is ready and the
-// window painted.
-TEST(AudioDeviceTest, OpenedAheadLetsTheTrackOpenAndPlayMeanwhileAndThenSoundsIt)
+// "Začít misi" chosen at once: the bomb holds the game for its length while
+// the device still opens, and sounds once it has.
+TEST(AudioDeviceTest, WaitedEffectHoldsItsLengthWhileTheDeviceOpens)
+{
+    PreferSilentOutput();
+    test::ScratchDirectory directory;
+    test::WriteFile("bomb.wav", test::ToneWave(1.35));
+    test::ArmOpenFault(test::OpenFault::Held);
+    AudioDevice device;
+    ASSERT_TRUE(test::WaitUntil(test::OpenFaultStruck, std::chrono::seconds(10)))
+        << "waited 10 s for the opening to reach the device";
+    std::thread release([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        test::ReleaseHeldOpen();
+    });
+    const double opening = test::SecondsOf([] { PlayEffect("bomb.wav", true); });
+    release.join();
+    EXPECT_GE(opening, 1.34);
+    EXPECT_LT(opening, 4.0);
+    test::WaitForTheOutput(device);
+    const double heard = test::SecondsOf([] { PlayEffect("bomb.wav", true); });
+    EXPECT_GE(heard, 1.34);
+    EXPECT_LT(heard, 4.0);
+}
+
+// The windows are built while the device opens: their track opens and plays
+// at once, stands at its beginning while nothing is mixed, and is heard from
+// there once the device is open.
+TEST(AudioDeviceTest, TrackOpensAndPlaysWhileTheDeviceOpensAndSoundsOnceItIs)
 {
     PreferSilentOutput();
     test::ScratchDirectory directory;
     test::WriteFile("symphony.mid", test::OneNoteMidi(2000));
     test::ArmOpenFault(test::OpenFault::Held);
-    const int opened = test::OutputsOpened();
-    AudioDevice ahead{"Symphony.mid"};
+    AudioDevice device;
     ASSERT_TRUE(test::WaitUntil(test::OpenFaultStruck, std::chrono::seconds(10)))
         << "waited 10 s for the opening to reach the device";
+    EXPECT_EQ(device.State(), AudioDevice::Output::Opening);
     MediaPlayer player;
-    player.FileName = "symphony.mid";
     player.Open();
     player.Play();
     EXPECT_EQ(player.Mode(), MPModes::Playing);
-    EXPECT_EQ(player.Position(), 0);
-    EXPECT_EQ(Mix_PlayingMusic(), 0) << "a track sounded before the device was open";
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(player.Position(), 0) << "the track moved on before the device was open";
     test::ReleaseHeldOpen();
-    ASSERT_TRUE(test::WaitUntil([opened] { return test::OutputsOpened() > opened; }, std::chrono::seconds(10)))
-        << "waited 10 s for the device to open";
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // well within the second it waits at most
-    EXPECT_EQ(Mix_PlayingMusic(), 0) << "the track sounded before the window was painted";
-    ahead.LoadTrack();
-    EXPECT_TRUE(test::WaitUntil([] { return Mix_PlayingMusic() == 1; }, std::chrono::seconds(10)))
-        << "waited 10 s for the track to sound once the device was open and the window painted";
-    EXPECT_EQ(player.Mode(), MPModes::Playing);
-    EXPECT_LT(player.Position(), 2000);
-}
-
-// A window that is never painted keeps the track silent for a second at most.
-TEST(AudioDeviceTest, OpenedAheadSoundsTheTrackWithoutAPaintedWindowAfterASecond)
-{
-    PreferSilentOutput();
-    test::ScratchDirectory directory;
-    test::WriteFile("symphony.mid", test::OneNoteMidi(2000));
-    const AudioDevice ahead{"Symphony.mid"};
-    MediaPlayer player;
-    player.FileName = "symphony.mid";
-    player.Open();
-    player.Play();
-    EXPECT_TRUE(test::WaitUntil([] { return Mix_PlayingMusic() == 1; }, std::chrono::seconds(10)))
-        << "waited 10 s for the track to sound with no window painted";
-}
-
-TEST(AudioDeviceTest, OpenedAheadWithoutItsTrackStillOpensAndTheOpenSaysWhy)
-{
-    PreferSilentOutput();
-    test::ScratchDirectory directory;
-    AudioDevice ahead{"Symphony.mid"};
-    MediaPlayer player;
-    EXPECT_THROW(player.Open(), EMCIDeviceError);
-    test::WriteFile("symphony.mid", test::OneNoteMidi(2000));
-    player.Open();
-    player.Play();
-    EXPECT_TRUE(test::WaitUntil([] { return Mix_PlayingMusic() == 1; }, std::chrono::seconds(10)))
+    EXPECT_TRUE(test::WaitUntil([&player] { return player.Position() > 0; }, std::chrono::seconds(10)))
         << "waited 10 s for the track to sound once the device was open";
+    EXPECT_EQ(device.State(), AudioDevice::Output::Heard);
+    EXPECT_EQ(player.Mode(), MPModes::Playing);
 }
 
 }  // namespace

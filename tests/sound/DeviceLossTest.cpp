@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "AudioDevice.h"
+#include "AudioTest.h"
 #include "Effects.h"
 #include "FileBytes.h"
 #include "MediaPlayer.h"
@@ -32,7 +33,7 @@ using test::SecondsOf;
 using test::WaitUntil;
 
 constexpr int Audible = 300;           // the test track's notes peak far above
-constexpr double AtOnce = 0.25;        // seconds a waited effect takes without a device
+constexpr double WaitedLength = 0.9;   // seconds, at least, of the 1 s effect, heard or not
 constexpr auto NoticeAllowed = 10s;    // a loaded machine, a sanitizer build
 constexpr auto SoundBackAllowed = 5s;  // from the server's start to the game heard again
 
@@ -70,6 +71,7 @@ protected:
         test::WriteFile("symphony.mid", test::RepeatedNotesMidi(120'000));
         test::WriteFile("t2.mid", test::RepeatedNotesMidi(1'500));
         device_.emplace();
+        test::WaitForTheOutput(*device_);
         testing::internal::CaptureStderr();
         capturing_ = true;
     }
@@ -92,11 +94,13 @@ protected:
         return SecondsOf([] { PlayEffect("gas.wav", true); });
     }
 
+    bool Is(AudioDevice::Output state) const { return device_->State() == state; }
+
     void StopServerUntilNoticed()
     {
         server_->Stop();
-        ASSERT_TRUE(WaitUntil([] { return WaitedEffectSeconds() < AtOnce; }, NoticeAllowed))
-            << "waited effects still last their length after the sound server stopped";
+        ASSERT_TRUE(WaitUntil([this] { return Is(AudioDevice::Output::Lost); }, NoticeAllowed))
+            << "the output is not taken for lost after the sound server stopped";
     }
 
     void ExpectHeard(const test::SinkRecording& recording, Clock::duration allowed, const std::string& what)
@@ -122,7 +126,7 @@ protected:
 
 TEST_F(DeviceLossTest, PlayingTrackIsHeardAgainSoonAfterTheServerIsBack)
 {
-    ASSERT_FALSE(device_->Silent()) << "the sound server was not reached";
+    ASSERT_TRUE(Is(AudioDevice::Output::Heard)) << "the sound server was not reached";
     StartMusic(player_, "symphony.mid");
     {
         const test::SinkRecording before(Output("before"));
@@ -130,7 +134,7 @@ TEST_F(DeviceLossTest, PlayingTrackIsHeardAgainSoonAfterTheServerIsBack)
     }
 
     StopServerUntilNoticed();
-    EXPECT_LT(WaitedEffectSeconds(), AtOnce);
+    EXPECT_GE(WaitedEffectSeconds(), WaitedLength);
     // Meanwhile track changes work, and the playing track stands where it is
     // till the sound is back.
     SwitchMusic(player_, "t2.mid");
@@ -149,7 +153,7 @@ TEST_F(DeviceLossTest, PlayingTrackIsHeardAgainSoonAfterTheServerIsBack)
 
     EXPECT_EQ(player_.Mode(), MPModes::Playing);
     EXPECT_GT(player_.Position(), 0) << "the track does not go on";
-    EXPECT_GE(WaitedEffectSeconds(), 0.9);
+    EXPECT_GE(WaitedEffectSeconds(), WaitedLength);
     const std::string said = Said();
     EXPECT_EQ(test::Occurrences(said, LostSaid), 1) << said;
     EXPECT_EQ(test::Occurrences(said, BackSaid), 1) << said;
@@ -178,8 +182,8 @@ TEST_P(SilentTrackTest, StaysSilentAfterTheReturnUntilPlayed)
 
     StopServerUntilNoticed();
     server_->Start();
-    ASSERT_TRUE(WaitUntil([] { return WaitedEffectSeconds() >= 0.9; }, NoticeAllowed))
-        << "waited effects do not last their length again after the server's return";
+    ASSERT_TRUE(WaitUntil([this] { return Is(AudioDevice::Output::Heard); }, NoticeAllowed))
+        << "the output is not heard again after the server's return";
 
     EXPECT_EQ(player_.Mode(), MPModes::Stopped);
     const test::SinkRecording after(Output("after"));
@@ -193,16 +197,17 @@ INSTANTIATE_TEST_SUITE_P(Tracks, SilentTrackTest,
                                          SilentTrack{"PlayedToItsEnd", "t2.mid", false}),
                          test::NameOfCase<SilentTrack>);
 
-TEST_F(DeviceLossTest, WaitedEffectEndsWhenTheDeviceIsLost)
+TEST_F(DeviceLossTest, WaitedEffectHoldsItsLengthWhenTheDeviceIsLostMeanwhile)
 {
-    test::WriteFile("poison.wav", test::ToneWave(6.0, 0.0));
+    test::WriteFile("poison.wav", test::ToneWave(3.0, 0.0));
     std::thread stopping([this] {
         std::this_thread::sleep_for(500ms);
         server_->Stop();
     });
     const double waited = SecondsOf([] { PlayEffect("poison.wav", true); });
     stopping.join();
-    EXPECT_LT(waited, 4.0) << "a waited effect holds the game for its whole length after the device is lost";
+    EXPECT_GE(waited, 2.9) << "a waited effect ends early when the device is lost";
+    EXPECT_LT(waited, 6.0);
 }
 
 TEST_F(DeviceLossTest, HungServerThatGoesOnBringsTheSoundBackWithoutHoldingTheGame)
@@ -210,7 +215,7 @@ TEST_F(DeviceLossTest, HungServerThatGoesOnBringsTheSoundBackWithoutHoldingTheGa
     StartMusic(player_, "symphony.mid");
     server_->Hang();
     LongestCall longest;
-    ASSERT_TRUE(WaitUntil([] { return WaitedEffectSeconds() < AtOnce; }, NoticeAllowed,
+    ASSERT_TRUE(WaitUntil([this] { return Is(AudioDevice::Output::Lost); }, NoticeAllowed,
                           [&] { longest.Time([this] { LoopMusic(player_); }); }))
         << "the hung server is not taken for a lost device";
     server_->GoOn();
@@ -222,6 +227,33 @@ TEST_F(DeviceLossTest, HungServerThatGoesOnBringsTheSoundBackWithoutHoldingTheGa
     const std::string said = Said();
     EXPECT_EQ(test::Occurrences(said, LostSaid), 1) << said;
     EXPECT_EQ(test::Occurrences(said, BackSaid), 1) << said;
+}
+
+// A server that goes and comes back five times, a second apart: each loss and
+// each return is taken up once, nothing the interface does waits for them,
+// and the track is heard after the last.
+TEST_F(DeviceLossTest, LostAndBackFiveTimesASecondApart)
+{
+    StartMusic(player_, "symphony.mid");
+    LongestCall longest;
+    const auto loopMeanwhile = [&] { longest.Time([this] { LoopMusic(player_); }); };
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE("loss " + std::to_string(round));
+        server_->Stop();
+        ASSERT_TRUE(WaitUntil([this] { return Is(AudioDevice::Output::Lost); }, NoticeAllowed, loopMeanwhile))
+            << "the loss is not taken up";
+        server_->Start();
+        ASSERT_TRUE(WaitUntil([this] { return Is(AudioDevice::Output::Heard); }, NoticeAllowed, loopMeanwhile))
+            << "the return is not taken up";
+        WaitUntil([] { return false; }, 1s, loopMeanwhile);
+    }
+    const test::SinkRecording after(Output("after"));
+    ExpectHeard(after, SoundBackAllowed, "the track after the fifth return");
+    EXPECT_EQ(player_.Mode(), MPModes::Playing);
+    EXPECT_LT(longest.Seconds(), 0.5) << "a call of the interface thread waits for the output";
+    const std::string said = Said();
+    EXPECT_EQ(test::Occurrences(said, LostSaid), 5) << said;
+    EXPECT_EQ(test::Occurrences(said, BackSaid), 5) << said;
 }
 
 TEST_F(DeviceLossTest, DeviceThatNeverReturnsCostsOnlyTheRetries)
@@ -239,7 +271,7 @@ TEST_F(DeviceLossTest, DeviceThatNeverReturnsCostsOnlyTheRetries)
     int fewestLast = fewestFirst;
     std::optional<std::int64_t> position;
     while (Clock::now() < start + 4s) {
-        EXPECT_LT(WaitedEffectSeconds(), AtOnce);
+        EXPECT_TRUE(Is(AudioDevice::Output::Lost));
         LoopMusic(player_);
         EXPECT_EQ(player_.Mode(), MPModes::Playing);
         const auto since = Clock::now() - start;
@@ -265,6 +297,48 @@ TEST_F(DeviceLossTest, DeviceThatNeverReturnsCostsOnlyTheRetries)
     EXPECT_EQ(test::Occurrences(said, BackSaid), 0) << said;
 }
 
+// The game started on a server that hangs from before the start, as a stopped
+// server does: no interface call waits for it, a waited effect holds its
+// length all the same, and the sound closes at once when the program ends. In
+// a process of its own, since the watch's thread stays stuck in the connect.
+int HungBeforeTheStart()
+{
+    test::ScratchDirectory directory;
+    test::WriteFile("gas.wav", test::ToneWave(1.0, 0.0));
+    test::WriteFile("symphony.mid", test::RepeatedNotesMidi(120'000));
+    test::WriteFile("t2.mid", test::RepeatedNotesMidi(1'500));
+    test::PulseServer server(test::OutputFolder() / "HungBeforeTheStart-server");
+    server.Hang();
+    LongestCall longest;
+    std::optional<AudioDevice> device;
+    longest.Time([&device] { device.emplace(); });
+    MediaPlayer player;
+    longest.Time([&player] { StartMusic(player, "symphony.mid"); });
+    for (const auto until = Clock::now() + 2s; Clock::now() < until; std::this_thread::sleep_for(50ms)) {
+        longest.Time([&] {
+            PlayEffect("bomb2.wav", false);
+            LoopMusic(player);
+            SwitchMusic(player, player.FileName == "t2.mid" ? "symphony.mid" : "t2.mid");
+        });
+    }
+    const bool opening = device->State() == AudioDevice::Output::Opening;
+    const double waited = SecondsOf([] { PlayEffect("gas.wav", true); });
+    player.Close();
+    const double closing = SecondsOf([&device] { device.reset(); });
+    std::cerr << "longest call " << longest.Seconds() << " s, waited effect " << waited << " s, closing " << closing
+              << " s, still opening: " << opening << "\n";
+    return longest.Seconds() < 0.5 && waited >= WaitedLength && closing < 1.0 && opening ? 0 : 1;
+}
+
+TEST(HungServerDeathTest, BeforeTheStartHoldsNoCallAndTheSoundClosesAtOnce)
+{
+    if (*ORBIDAN_SOUND_SERVER_SKIP) {
+        GTEST_SKIP() << "skipped: " << ORBIDAN_SOUND_SERVER_SKIP;
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(HungBeforeTheStart()), testing::ExitedWithCode(0), "");
+}
+
 // Faults that a sound server, or SDL, may put into the recovery, each once:
 // every loss gives one reopen that is kept, one "lost" and one "back", and
 // the track is heard after the return.
@@ -287,7 +361,7 @@ protected:
                 SwitchMusic(player_, "t2.mid");
                 SwitchMusic(player_, "symphony.mid");
                 break;
-            case InWindow::WaitedEffect: EXPECT_LT(WaitedEffectSeconds(), AtOnce); break;
+            case InWindow::WaitedEffect: EXPECT_GE(WaitedEffectSeconds(), WaitedLength); break;
             case InWindow::DeviceCloses:
                 player_.Close();
                 device_.reset();

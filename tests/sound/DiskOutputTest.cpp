@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "AudioClock.h"
 #include "AudioDevice.h"
+#include "AudioTest.h"
 #include "Effects.h"
 #include "FileBytes.h"
 #include "MediaPlayer.h"
@@ -20,6 +20,7 @@
 #include "ScopedEnvironment.h"
 #include "ScratchDirectory.h"
 #include "SoundBytes.h"
+#include "Synthesizer.h"
 #include "TrackProgress.h"
 #include "WaitUntil.h"
 
@@ -88,8 +89,10 @@ struct Output {
     }
 };
 
-// The frame that the output has reached, as counted by the audio clock.
-std::size_t FrameNow() { return static_cast<std::size_t>(AudioClock::Milliseconds() * FramesPerSecond / 1000); }
+// The frame of output that the mixer has reached since the rendered device opened.
+std::uint64_t mixedBeforeOpen = 0;
+std::size_t FrameNow() { return static_cast<std::size_t>(Synthesizer::MixedFrames() - mixedBeforeOpen); }
+std::int64_t OutputMs() { return static_cast<std::int64_t>(FrameNow() * 1000 / FramesPerSecond); }
 
 // Frames that a change takes to reach the output: one buffer.
 constexpr std::size_t BufferFrames = 1024;
@@ -116,7 +119,9 @@ protected:
             test::ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
             test::ScopedEnvironment path("SDL_DISKAUDIOFILE", file.string());
             test::ScopedEnvironment delay("SDL_DISKAUDIODELAY", pace == Pace::RealTime ? "11" : "0");
+            mixedBeforeOpen = Synthesizer::MixedFrames();
             AudioDevice device;
+            test::WaitForTheOutput(device);
             call();
         }
         const test::Bytes bytes = test::ReadFile(file);
@@ -153,7 +158,7 @@ TEST_F(DiskOutputTest, ShotIsHeardWithinAFewMilliseconds)
     const Output output = Render(
         [&calledAtMs] {
             SDL_Delay(200);
-            calledAtMs = AudioClock::Milliseconds();
+            calledAtMs = OutputMs();
             PlayEffect("bomb2.wav", true);
         },
         Pace::RealTime);
@@ -179,9 +184,9 @@ TEST_F(DiskOutputTest, TrackIsHeardAndEndsAtItsLength)
         [&endedAtMs] {
             MediaPlayer player;
             player.Open();
-            const std::int64_t startedAtMs = AudioClock::Milliseconds();
+            const std::int64_t startedAtMs = OutputMs();
             PlayToTheEnd(player, 30);
-            endedAtMs = AudioClock::Milliseconds() - startedAtMs;
+            endedAtMs = OutputMs() - startedAtMs;
             EXPECT_EQ(player.Mode(), MPModes::Stopped);
         },
         Pace::RealTime);  // as fast as possible, a busy machine's late look would see seconds more
@@ -191,8 +196,7 @@ TEST_F(DiskOutputTest, TrackIsHeardAndEndsAtItsLength)
 }
 
 // Notes that follow each other closely, as in the game's tracks: a stop ends the
-// notes that sound (SDL_mixer 2.8 stops FluidSynth's player, 2.6 only stops
-// mixing it), and play goes on with the notes that come next.
+// notes that sound at once, and play goes on with the notes that come next.
 TEST_F(DiskOutputTest, StoppedTrackFallsSilentAndSoundsAgainOnPlay)
 {
     test::WriteFile("symphony.mid", test::RepeatedNotesMidi(20000));
@@ -341,9 +345,9 @@ TEST_F(DiskOutputTest, EachShippedTrackOpensAndIsAudibleForItsLength)
                 player.FileName = track.Name;
                 player.Open();
                 lengthMs = player.Length();
-                const std::int64_t startedAtMs = AudioClock::Milliseconds();
+                const std::int64_t startedAtMs = OutputMs();
                 PlayToTheEnd(player, 120);
-                playedMs = AudioClock::Milliseconds() - startedAtMs;
+                playedMs = OutputMs() - startedAtMs;
             },
             Pace::AsFastAsPossible);
         std::cout << track.Name << ": " << lengthMs << " ms, peak " << output.Peak() << "\n";

@@ -77,11 +77,18 @@ TEST_F(EffectsTest, UnplayableFilePlaysTheDefaultSoundSilently)
     }
 }
 
-TEST(EffectsWithoutAudioTest, NothingIsHeardAndNothingReported)
+// Nothing is heard, and the game is held as long as if it were.
+TEST(EffectsWithoutAudioTest, WaitedEffectHoldsItsLengthAndNothingIsReported)
 {
     test::ScratchDirectory directory;
     test::WriteFile("bomb.wav", test::ToneWave(1.0));
-    EXPECT_LT(SecondsOf([] { PlayEffect("bomb.wav", true); }), 0.5);
+    testing::internal::CaptureStderr();
+    const double waited = SecondsOf([] { PlayEffect("bomb.wav", true); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_GE(waited, 0.99);
+    EXPECT_LT(waited, 3.0);
+    EXPECT_GE(SecondsOf([] { PlayEffect("missing.wav", true); }), 0.39);  // the default sound's 0.4 s
+    EXPECT_LT(SecondsOf([] { PlayEffect("bomb.wav", false); }), 0.5);
 }
 
 }  // namespace

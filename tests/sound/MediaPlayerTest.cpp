@@ -16,6 +16,7 @@
 #include "ScratchDirectory.h"
 #include "SecondsOf.h"
 #include "SoundBytes.h"
+#include "Synthesizer.h"
 #include "TrackProgress.h"
 
 namespace orbidan::sound {
@@ -128,7 +129,7 @@ TEST_F(MediaPlayerTest, CloseEndsTheTrack)
     player_.Close();
     EXPECT_FALSE(player_.IsOpen());
     EXPECT_EQ(player_.Mode(), MPModes::NotReady);
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(Synthesizer::Sounding());
 }
 
 TEST_F(MediaPlayerTest, DestroyingThePlayerEndsTheTrack)
@@ -138,9 +139,9 @@ TEST_F(MediaPlayerTest, DestroyingThePlayerEndsTheTrack)
         MediaPlayer other;
         other.Open();
         other.Play();
-        EXPECT_NE(Mix_PlayingMusic(), 0);
+        EXPECT_TRUE(Synthesizer::Sounding());
     }
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(Synthesizer::Sounding());
 }
 
 struct OpenFailure {

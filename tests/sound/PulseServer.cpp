@@ -70,9 +70,11 @@ pid_t Spawn(std::vector<std::string> arguments, const std::filesystem::path& out
     return pid;
 }
 
+// A hung (stopped) process too: the terminate signal waits for it to go on.
 void EndProcess(pid_t pid)
 {
     kill(pid, SIGTERM);
+    kill(pid, SIGCONT);
     while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
 }

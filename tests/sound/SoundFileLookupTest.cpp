@@ -1,13 +1,36 @@
 #include "SoundFileLookup.h"
 
+#include <dirent.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "FileBytes.h"
 #include "ScratchDirectory.h"
+
+// Folders listed by this program: the standard library opens each listing
+// through one of these, as its release has it.
+int foldersListed = 0;
+
+extern "C" DIR* fdopendir(int descriptor)
+{
+    using OpenDirectory = DIR* (*)(int);
+    static const auto open = reinterpret_cast<OpenDirectory>(dlsym(RTLD_NEXT, "fdopendir"));
+    ++foldersListed;
+    return open(descriptor);
+}
+
+extern "C" DIR* opendir(const char* name)
+{
+    using OpenDirectory = DIR* (*)(const char*);
+    static const auto open = reinterpret_cast<OpenDirectory>(dlsym(RTLD_NEXT, "opendir"));
+    ++foldersListed;
+    return open(name);
+}
 
 namespace orbidan::sound {
 namespace {
@@ -51,6 +74,36 @@ TEST_F(SoundFileLookupTest, TakesTheExactSpellingElseTheFirstInByteOrder)
         EXPECT_EQ(FindSoundFile(c.Asked), c.Found);
         for (const std::string& name : c.OnDisk) std::filesystem::remove(name);
     }
+}
+
+// A shot's sound in a large folder where it is named in capitals: the folder
+// is listed to find it once, and again only once the folder has changed.
+TEST_F(SoundFileLookupTest, ListsTheFolderAgainOnlyWhenItHasChanged)
+{
+    for (int i = 0; i < 2000; ++i) {
+        test::WriteFile("other" + std::to_string(i), {});
+    }
+    test::WriteFile("BOMB2.WAV", {1});
+    const auto settle = [] {
+        std::filesystem::last_write_time(".", std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+    };
+    settle();
+    const int before = foldersListed;
+    for (int shot = 0; shot < 10; ++shot) {
+        EXPECT_EQ(FindSoundFile("bomb2.wav"), "BOMB2.WAV");
+        EXPECT_FALSE(FindSoundFile("gas.wav"));
+    }
+    EXPECT_EQ(foldersListed - before, 2) << "one listing for each name, not one for each look";
+
+    std::filesystem::rename("BOMB2.WAV", "Bomb2.Wav");
+    EXPECT_EQ(FindSoundFile("bomb2.wav"), "Bomb2.Wav");
+    test::WriteFile("GAS.WAV", {1});
+    EXPECT_EQ(FindSoundFile("gas.wav"), "GAS.WAV");
+    settle();
+    EXPECT_EQ(FindSoundFile("gas.wav"), "GAS.WAV");
+    const int settled = foldersListed;
+    EXPECT_EQ(FindSoundFile("gas.wav"), "GAS.WAV");
+    EXPECT_EQ(foldersListed, settled);
 }
 
 TEST_F(SoundFileLookupTest, LooksUpBareNamesOnly)
