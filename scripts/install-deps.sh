@@ -37,7 +37,7 @@ game=(
   "qt6-l10n-tools     | lupdate and lrelease, which compile and check the translations"
   "libsdl2-mixer-dev  | the effects and the music's player (SDL2_mixer)"
   "libjack-jackd2-dev/libjack-dev | FluidSynth's headers (with SDL2_mixer's on Debian 12) want a JACK's: the one installed, else jackd2's, which a GNOME desktop's PipeWire keeps (apt alone takes JACK 1's and removes jackd2's library)"
-  "libfluidsynth3     | the music's synthesizer, which SDL_mixer opens (Debian 13 only recommends it)"
+  "libfluidsynth3     | the music's synthesizer, whose runtime library the game links (sound/fluidsynth/FluidSynthApi.h says why not its -dev)"
   "timgm6mb-soundfont | the music's instruments"
   "fonts-liberation2  | the labels' font, Liberation Sans Bold"
 )
@@ -47,6 +47,7 @@ test=(
   "python3            | the asset and desktop suites"
   "sox                | the asset suite: levels of the sound files"
   "clang-format       | Source.Formatted"
+  "libfluidsynth-dev  | Source.FluidSynthApi: FluidSynth's own headers, against the game's declarations"
   "xvfb               | the desktop and install suites: the X server"
   "x11-utils          | the desktop and install suites: xwininfo, xprop"
   "xdotool            | the desktop and install suites: clicks and keys"

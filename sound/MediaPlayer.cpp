@@ -1,11 +1,10 @@
 #include "MediaPlayer.h"
 
-#include <fluidsynth.h>
-
 #include <algorithm>
 #include <vector>
 
 #include "EMCIDeviceError.h"
+#include "FluidSynthApi.h"
 #include "MidiFile.h"
 #include "SoundFileLookup.h"
 #include "Synthesizer.h"

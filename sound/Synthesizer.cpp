@@ -2,7 +2,6 @@
 
 #include <SDL_mixer.h>
 #include <dlfcn.h>
-#include <fluidsynth.h>
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +14,8 @@
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include "FluidSynthApi.h"
 
 namespace orbidan::sound {
 namespace {
