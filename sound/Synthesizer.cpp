@@ -84,23 +84,35 @@ bool RoomFor(const std::string& soundFont)
     return std::unique_ptr<char[]>(new (std::nothrow) char[8 * size + (std::uintmax_t{16} << 20)]) != nullptr;
 }
 
-Loaded Load()
+// FluidSynth registers its audio drivers' settings in new_fluid_settings(),
+// and its SDL driver asks SDL about its audio meanwhile: the settings are made
+// on the caller's thread, before the output watch's thread starts SDL's audio.
+fluid_settings_t* NewSettings()
+{
+    fluid_settings_t* settings = new_fluid_settings();
+    if (settings == nullptr) {
+        return nullptr;
+    }
+    fluid_settings_setnum(settings, "synth.sample-rate", SampleRate);
+    fluid_settings_setnum(settings, "synth.gain", MusicGain);
+    fluid_settings_setint(settings, "synth.threadsafe-api", 0);  // the game's own lock guards it
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    for (const NumberSetting& setting : Effects) {
+        fluid_settings_setnum(settings, setting.Name, setting.Value);
+    }
+    fluid_settings_setint(settings, "synth.chorus.nr", ChorusVoices);
+    return settings;
+}
+
+Loaded Load(fluid_settings_t* settings)
 {
     LoadOnThisThreadAlone();
     Loaded loaded;
-    loaded.Settings = new_fluid_settings();
+    loaded.Settings = settings;
     if (loaded.Settings == nullptr) {
         loaded.Error = "no memory for the synthesizer";
         return loaded;
     }
-    fluid_settings_setnum(loaded.Settings, "synth.sample-rate", SampleRate);
-    fluid_settings_setnum(loaded.Settings, "synth.gain", MusicGain);
-    fluid_settings_setint(loaded.Settings, "synth.threadsafe-api", 0);  // the game's own lock guards it
-    fluid_settings_setstr(loaded.Settings, "player.timing-source", "sample");
-    for (const NumberSetting& setting : Effects) {
-        fluid_settings_setnum(loaded.Settings, setting.Name, setting.Value);
-    }
-    fluid_settings_setint(loaded.Settings, "synth.chorus.nr", ChorusVoices);
     loaded.Synth = new_fluid_synth(loaded.Settings);
     if (loaded.Synth == nullptr) {
         loaded.Error = "no memory for the synthesizer";
@@ -145,11 +157,11 @@ public:
     LoaderThread& operator=(const LoaderThread&) = delete;
     ~LoaderThread() { Join(); }
 
-    bool Start()
+    bool Start(fluid_settings_t* settings)
     {
         try {
-            thread_ = std::thread([] {
-                Loaded result = Load();
+            thread_ = std::thread([settings] {
+                Loaded result = Load(settings);
                 {
                     const std::lock_guard lock(shared.Lock);
                     shared.Synth = std::move(result);
@@ -215,8 +227,12 @@ void Synthesizer::Open()
         return;
     }
     shared.Load = Stage::Loading;
+    if (shared.Synth.Settings == nullptr) {
+        shared.Synth.Settings = NewSettings();
+    }
+    fluid_settings_t* settings = shared.Synth.Settings;
     lock.unlock();
-    if (!loader.Start()) {
+    if (!loader.Start(settings)) {
         lock.lock();
         shared.Load = Stage::NotStarted;  // the first track loads it
     }
@@ -236,7 +252,7 @@ fluid_synth_t* Synthesizer::Get(Lock& lock)
         throw SynthesizerError("no MIDI device (no audio output is open)");
     }
     if (shared.Load == Stage::NotStarted) {
-        shared.Synth = Load();
+        shared.Synth = Load(shared.Synth.Settings);
         shared.Load = Stage::Done;
     }
     shared.LoadDone.wait(lock, [] { return shared.Load == Stage::Done; });

@@ -158,7 +158,12 @@ class Session:
                         "PipeWire opens its socket")
         manager = self.start("wireplumber", ["wireplumber"])
         pulse = self.start("pipewire-pulse", ["pipewire-pulse"])
-        self.wait_ready(pulse, lambda: command_output(["pactl", "info"], self.env), "pipewire-pulse answers")
+        # pactl only once the socket is there: a libpulse client makes the
+        # runtime folder's "pulse" too, and pipewire-pulse gives up when that
+        # folder appears between its look and its mkdir().
+        socket = os.path.join(self.runtime, "pulse", "native")
+        self.wait_ready(pulse, lambda: os.path.exists(socket) and command_output(["pactl", "info"], self.env),
+                        "pipewire-pulse answers")
         command_output(["pactl", "load-module", "module-null-sink", f"sink_name={self.SINK_NAME}"], self.env)
         self.wait_ready(pulse, lambda: self.SINK_NAME in command_output(["pactl", "list", "short", "sinks"], self.env),
                         "PipeWire offers the null sink")
