@@ -3,6 +3,7 @@
 
 #include "AudioDevice.h"
 #include "CommandLine.h"
+#include "DisplayOpening.h"
 #include "Program.h"
 #include "SoundFiles.h"
 #include "StartupLog.h"
@@ -24,6 +25,8 @@ QStringList ArgumentsOf(int argc, char** argv)
 // device then opens on a thread of its own while Qt starts and the windows are
 // built, which never wait for it; the main track's synthesizer loads there once
 // the main window is painted, and the track is heard from its beginning.
+// A program that reaches no display says so in one line and ends with
+// NoDisplayExitCode.
 int main(int argc, char** argv)
 {
     using namespace orbidan::ui;
@@ -35,7 +38,9 @@ int main(int argc, char** argv)
 
     ScaleWindows(request.Scale);
     orbidan::sound::AudioDevice audio{std::string(orbidan::MainTrackSetting)};
+    DisplayOpening opening;
     QApplication application(argc, argv);
+    opening.Opened();
     MarkStartup("Qt and the X connection");
     return RunProgram([&audio] { audio.LoadTrack(); });
 }
