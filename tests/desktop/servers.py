@@ -17,6 +17,16 @@ SCREEN_SIZE = "1024x768x24"
 START_TIMEOUT = 30
 STOP_TIMEOUT = 10
 
+# How each X11 window manager of the suite is started: in the foreground,
+# replacing none (the X server is the test's own), without the session
+# manager that a desktop session would have.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable"],
+    "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
+    "kwin_x11": ["kwin_x11", "--replace"],
+    "xfwm4": ["xfwm4", "--replace", "--sm-client-disable"],
+}
+
 
 class Process:
     """One program that the test started, with its output in a log file."""
@@ -113,12 +123,19 @@ class Session:
         self.wait_ready(server, lambda: command_output(["xdpyinfo"], self.env), f"Xvfb answers on :{display}")
         return server
 
-    def start_window_manager(self):
-        manager = self.start("openbox", ["openbox", "--sm-disable"])
+    def start_window_manager(self, name="openbox"):
+        """One of WINDOW_MANAGERS; the desktops' own (mutter, KWin, xfwm4)
+        on the session bus they expect."""
+        if name != "openbox" and "DBUS_SESSION_BUS_ADDRESS" not in self.env:
+            self.start_session_bus()
+        manager = self.start(name, WINDOW_MANAGERS[name])
+        self.wait_until_managed(manager)
+        return manager
+
+    def wait_until_managed(self, manager):
         self.wait_ready(manager, lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
                         command_output(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env),
-                        "openbox manages the screen")
-        return manager
+                        f"{manager.name} manages the screen")
 
     SINK_NAME = "out"
 

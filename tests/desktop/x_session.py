@@ -1,5 +1,6 @@
-"""A test of the game on X under openbox, with a PulseAudio server: the steps that
-every such test takes to start the game, find its field and end it."""
+"""A test of the game on X under a window manager (openbox unless the test
+says), with a PulseAudio server: the steps that every such test takes to start
+the game, find its field and end it."""
 
 import os
 
@@ -15,10 +16,12 @@ SOUND_BACK_WITHIN = 5.0  # seconds after the sound server starts again
 
 
 class XSessionCase(DesktopCase):
+    window_manager = "openbox"
+
     def start_stack(self):
-        """Xvfb, openbox and PulseAudio; returns the sound server."""
+        """Xvfb, the window manager and PulseAudio; returns the sound server."""
         self.session.start_x_server()
-        self.session.start_window_manager()
+        self.session.start_window_manager(self.window_manager)
         return self.session.start_sound_server()
 
     def record(self, name):
@@ -46,7 +49,7 @@ class XSessionCase(DesktopCase):
                                                folder=os.path.dirname(self.program))
         pid = self.program_process.pid
         self.main = self.check(lambda: self.screen.shown_window(pid, game.MAIN_TITLE), "the main window shows")
-        self.main_frame = self.check(lambda: self.screen.frame(self.main), "openbox frames the main window")
+        self.main_frame = self.check(lambda: self.screen.frame(self.main), f"{self.window_manager} frames the main window")
         f = self.main_frame
         corner = self.check(lambda: game.find_field(self.screen, f.client_left, f.client_top,
                                                     f.client_width, f.client_height),
@@ -62,7 +65,7 @@ class XSessionCase(DesktopCase):
         """The dialog shows in front at its place with every line of its story,
         and "OK" closes it."""
         window = self.shown_window(dialog.title, f"the dialog \"{dialog.title.strip()}\" shows", timeout)
-        frame = self.check(lambda: self.screen.frame(window), "openbox frames the dialog")
+        frame = self.check(lambda: self.screen.frame(window), f"{self.window_manager} frames the dialog")
         print(f"{dialog.title.strip()}: outer frame at {frame.outer_left},{frame.outer_top}")
         self.expect_equal((frame.outer_left, frame.outer_top), dialog.outer_corner, "the dialog's outer corner")
         self.check(lambda: self.screen.topmost_of([self.main, window]) == window, "the dialog in front")
