@@ -1,6 +1,7 @@
 """The game under each X11 window manager of the suite (openbox, mutter, KWin,
 xfwm4), with Xvfb and a PulseAudio server. The windows' frames stand where the
-game puts them, the help dialog and the main window take turns at the front,
+game puts them, the help dialog stays in front of the main window, which takes
+the clicks meanwhile,
 the cursor follows the selection, and the farewell box ends the program. A
 window manager's fullscreen or maximize shows the field enlarged on black,
 never a grey canvas, and the window comes back as it was."""
@@ -70,9 +71,11 @@ class WindowManagerCase(XSessionCase):
         self.screen.move_pointer(*field.point(*FIELD_POINT))
         self.check(lambda: is_arrow(self.screen.cursor_image()), "the arrow over the field while help is open")
 
+        self.expect_equal(self.screen.transient_for(help_dialog), self.main, "the help dialog's transient parent")
         self.screen.click(*field.point(*FIELD_POINT))
-        self.check(lambda: self.screen.topmost_of([self.main, help_dialog]) == self.main,
-                   "a click on the main window brings it to the front")
+        self.check(lambda: self.screen.active_window() == self.main, "a click on the main window activates it")
+        self.expect_equal(self.screen.topmost_of([self.main, help_dialog]), help_dialog,
+                          "the window in front after the click on the main window")
         choose(self.check, self.screen, field, 2)
         self.check(lambda: self.screen.topmost_of([self.main, help_dialog]) == help_dialog,
                    "Help brings the help dialog back to the front")

@@ -94,6 +94,15 @@ class Screen:
         info = self._run("xwininfo", "-root")
         return (int(re.search(r"Width:\s+(\d+)", info).group(1)), int(re.search(r"Height:\s+(\d+)", info).group(1)))
 
+    def transient_for(self, window):
+        """The window that WM_TRANSIENT_FOR names, or None."""
+        found = re.search(r"window id # (0x[0-9a-f]+)", self._run("xprop", "-id", str(window), "WM_TRANSIENT_FOR"))
+        return int(found.group(1), 16) if found else None
+
+    def active_window(self):
+        found = re.search(r"window id # (0x[0-9a-f]+)", self._run("xprop", "-root", "_NET_ACTIVE_WINDOW"))
+        return int(found.group(1), 16) if found else None
+
     def stacking(self):
         """Managed windows from the bottom to the top."""
         ids = re.findall(r"0x[0-9a-f]+", self._run("xprop", "-root", "_NET_CLIENT_LIST_STACKING"))

@@ -67,6 +67,7 @@ class XSessionCase(DesktopCase):
         window = self.shown_window(dialog.title, f"the dialog \"{dialog.title.strip()}\" shows", timeout)
         frame = self.check(lambda: self.screen.frame(window), f"{self.window_manager} frames the dialog")
         print(f"{dialog.title.strip()}: outer frame at {frame.outer_left},{frame.outer_top}")
+        self.expect_equal(self.screen.transient_for(window), self.main, "the dialog's transient parent")
         self.expect_equal((frame.outer_left, frame.outer_top), dialog.outer_corner, "the dialog's outer corner")
         self.check(lambda: self.screen.topmost_of([self.main, window]) == window, "the dialog in front")
         self.check(lambda: StoryInk(self.screen, frame, dialog), "every line of the story is drawn")
@@ -78,6 +79,8 @@ class XSessionCase(DesktopCase):
         program = self.program_process
         choose(self.check, self.screen, self.field, 0, entry_downs=2)
         box = self.shown_window(game.farewell_title(program.argv[0]), "\"Konec\" shows the farewell box")
+        self.expect_equal(self.screen.transient_for(box), self.main, "the farewell box's transient parent")
+        self.check(lambda: self.screen.topmost_of([self.main, box]) == box, "the farewell box in front")
         self.screen.activate(box)
         self.screen.key("Return")
         self.check(lambda: not program.running(), "the farewell box ends the program", game.EXIT_TIMEOUT)
