@@ -21,6 +21,14 @@ packages=(
   clang libclang-rt-dev clang-format
   git debootstrap
   x11-utils imagemagick openbox weston qt6-wayland libxfixes3
+  # The desktops players use, for the desktop suite (test tools only):
+  gnome-shell         # GNOME Shell as a nested Wayland compositor (with mutter's own libraries)
+  mutter              # mutter as an X11 window manager
+  kwin-x11            # KWin as an X11 window manager
+  kwin-wayland        # KWin as a Wayland compositor inside Xvfb
+  kwin-style-breeze   # KWin's Breeze frame (KWin 6 draws none without it)
+  xfwm4               # Xfce's window manager
+  wmctrl              # asks a window manager for fullscreen and maximize
 )
 
 missing=()

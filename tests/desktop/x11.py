@@ -121,6 +121,9 @@ class Screen:
     def click(self, x, y, button=1):
         self._xdotool("mousemove", str(x), str(y), "click", str(button))
 
+    def double_click(self, x, y):
+        self._xdotool("mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1")
+
     def move_pointer(self, x, y):
         self._xdotool("mousemove", str(x), str(y))
 
