@@ -128,6 +128,7 @@ class WaylandDesktopCase(DesktopCase):
         if not self.maximizes:
             print(f"{self.compositor} maximizes no window of fixed size to the screen: not asked")
             return
+        self.screen.click(*field.point(*FIELD_POINT))  # GNOME 48 opens the window inactive
         self.screen.double_click(field.left + 60, title_y)
         scale, corner = self.check(self.enlarged_field, "the maximized window shows its field enlarged")
         self.screen.save_screenshot(os.path.join(self.folder, "maximized.png"))

@@ -6,6 +6,7 @@
 #include <QGraphicsView>
 #include <QLayout>
 #include <QMainWindow>
+#include <QWindow>
 #include <algorithm>
 
 #include "CursorTable.h"
@@ -34,7 +35,8 @@ QGraphicsView* NewStage(QWidget& field)
 
 }  // namespace
 
-FieldZoom::FieldZoom(QMainWindow& window, QWidget& field) : QObject(&window), window_(window), field_(field)
+FieldZoom::FieldZoom(QMainWindow& window, QWidget& field)
+    : QObject(&window), window_(window), field_(field), normalPlace_(window.frameGeometry().topLeft())
 {
     window.installEventFilter(this);
 }
@@ -42,6 +44,8 @@ FieldZoom::FieldZoom(QMainWindow& window, QWidget& field) : QObject(&window), wi
 bool FieldZoom::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_ && event->type() == QEvent::WindowStateChange) Follow();
+    if (watched == &window_ && event->type() == QEvent::Move && AtFixedSize())
+        normalPlace_ = window_.frameGeometry().topLeft();
     if (stage_ != nullptr && watched == stage_->viewport() && event->type() == QEvent::Resize) Fit();
     return false;
 }
@@ -79,6 +83,13 @@ void FieldZoom::Restore()
     shown_ = nullptr;
     scale_ = 1;
     window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (QWindow* native = window_.windowHandle()) native->setFramePosition(normalPlace_);
+}
+
+bool FieldZoom::AtFixedSize() const
+{
+    return stage_ == nullptr && !Enlarged(window_) && window_.minimumSize() == window_.maximumSize() &&
+           window_.size() == window_.minimumSize();
 }
 
 void FieldZoom::Fit()
