@@ -40,6 +40,11 @@ class WaylandDesktopCase(DesktopCase):
     dialogs_over_main_window = True
     cursor_follows_client_area = True  # the system's cursor over the menu bar and the title bar
 
+    def setUp(self):
+        if self.compositor is None:
+            raise unittest.SkipTest("the cases of every compositor, run by each compositor's class")
+        super().setUp()
+
     def start_desktop(self):
         self.session.start_x_server("x".join(map(str, SIZE)) + "x24")
         self.session.start_sound_server()
@@ -105,10 +110,20 @@ class WaylandDesktopCase(DesktopCase):
         program = self.program_process
         self.choose(field, 0, entry_downs=2)
         self.expect(program.running(), "the program waits for the farewell box")
-        self.screen.save_screenshot(os.path.join(self.folder, "farewell.png"))
-        self.screen.key("Return")
-        self.check(lambda: not program.running(), "the farewell box ends the program", game.EXIT_TIMEOUT)
+        self.polls = 0
+        self.check(lambda: not self.answer_farewell(program), "the farewell box ends the program", game.EXIT_TIMEOUT)
         self.expect_equal(program.exit_code(), 0, f"the program's exit code (see {program.log_path})")
+
+    def answer_farewell(self, program):
+        """Return for the farewell box, pressed again now and then: the list
+        of windows is not to be had, so the box's showing is not seen, and a
+        Return before it shows goes to the main window, where it does nothing."""
+        if self.polls == 0:
+            self.screen.save_screenshot(os.path.join(self.folder, "farewell.png"))
+        if self.polls % ESCAPE_EVERY == 0 and program.running():
+            self.screen.key("Return")
+        self.polls += 1
+        return program.running()
 
     def choose(self, field, item, entry_downs=0):
         """A menu item, once the pointer that rests on it shows the system's
