@@ -91,7 +91,8 @@ class WaylandDesktopCase(DesktopCase):
             self.screen.move_pointer(*sight)
             self.check(lambda: self.gun_sight_at(*sight), "the gun sight over the field")
             self.screen.move_pointer(x, y)
-            self.check(lambda: not self.gun_sight_at(x, y), f"the system's cursor over the {name}, straight from the field")
+            self.check(lambda: not self.gun_sight_at(x, y),
+                       f"the system's cursor over the {name}, straight from the field")
         self.screen.move_pointer(*sight)
         self.check(lambda: self.gun_sight_at(*sight), "the gun sight over the field again")
         self.check_maximize(field, title_y)

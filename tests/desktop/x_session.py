@@ -49,7 +49,8 @@ class XSessionCase(DesktopCase):
                                                folder=os.path.dirname(self.program))
         pid = self.program_process.pid
         self.main = self.check(lambda: self.screen.shown_window(pid, game.MAIN_TITLE), "the main window shows")
-        self.main_frame = self.check(lambda: self.screen.frame(self.main), f"{self.window_manager} frames the main window")
+        self.main_frame = self.check(lambda: self.screen.frame(self.main),
+                                     f"{self.window_manager} frames the main window")
         f = self.main_frame
         corner = self.check(lambda: game.find_field(self.screen, f.client_left, f.client_top,
                                                     f.client_width, f.client_height),
