@@ -33,6 +33,10 @@ WINDOW_MANAGERS = {
     "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
     "kwin_x11": ["kwin_x11", "--replace"],
     "xfwm4": ["xfwm4", "--replace", "--sm-client-disable"],
+    # GNOME Shell would join the machine's seat from /run/systemd/seats: in a
+    # private mount namespace an empty /run/systemd hides it.
+    "gnome-shell": ["unshare", "-m", "--propagation", "private", "sh", "-c",
+                    "mount -t tmpfs tmpfs /run/systemd && exec gnome-shell --x11 --replace"],
 }
 
 
@@ -136,6 +140,8 @@ class Session:
         on the session bus they expect."""
         if name != "openbox" and "DBUS_SESSION_BUS_ADDRESS" not in self.env:
             self.start_session_bus()
+        if name == "gnome-shell":
+            self.start_system_bus_stand_in()
         manager = self.start(name, WINDOW_MANAGERS[name])
         self.wait_until_managed(manager)
         return manager

@@ -1,5 +1,5 @@
 """The game under each X11 window manager of the suite (openbox, mutter, KWin,
-xfwm4), with Xvfb and a PulseAudio server. The windows' frames stand where the
+xfwm4, GNOME Shell), with Xvfb and a PulseAudio server. The windows' frames stand where the
 game puts them, the help dialog stays in front of the main window, which takes
 the clicks meanwhile,
 the cursor follows the selection, and the farewell box ends the program. A
@@ -162,6 +162,11 @@ class MutterTest(WindowManagerCase):
 class KWinX11Test(WindowManagerCase):
     window_manager = "kwin_x11"
     grants = {"fullscreen"}
+
+
+class GnomeShellX11Test(WindowManagerCase):
+    window_manager = "gnome-shell"
+    grants = set()
 
 
 class Xfwm4Test(WindowManagerCase):

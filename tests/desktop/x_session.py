@@ -13,6 +13,7 @@ from game import Field, choose
 
 HEARD_LEVEL = -50.0    # dB full scale; the null sink's monitor is exact zeros in silence
 SOUND_BACK_WITHIN = 5.0  # seconds after the sound server starts again
+OVERVIEW_ESCAPE_EVERY = 20  # polls between two presses of Escape
 
 
 class XSessionCase(DesktopCase):
@@ -52,11 +53,28 @@ class XSessionCase(DesktopCase):
         self.main_frame = self.check(lambda: self.screen.frame(self.main),
                                      f"{self.window_manager} frames the main window")
         f = self.main_frame
-        corner = self.check(lambda: game.find_field(self.screen, f.client_left, f.client_top,
-                                                    f.client_width, f.client_height),
-                            "the field is drawn in the main window")
-        self.field = Field(self.screen, *corner)
+        self.polls = 0
+        self.field = self.check(lambda: self.leave_overview() or self.whole_field(f),
+                                "the field is drawn in the main window")
         return self.program_process
+
+    def whole_field(self, frame):
+        """The field in the client area; under GNOME Shell, whose overview
+        shows it scaled down, only at its natural size with its whole wall,
+        as the game starts."""
+        corner = game.find_field(self.screen, frame.client_left, frame.client_top,
+                                 frame.client_width, frame.client_height)
+        field = corner and Field(self.screen, *corner)
+        if self.window_manager != "gnome-shell" or not field:
+            return field
+        return field if field.bricks_standing() == game.Columns * game.Levels else None
+
+    def leave_overview(self):
+        """GNOME Shell starts in its overview, which shows the windows
+        scaled down; Escape, pressed now and then, leaves it."""
+        self.polls += 1
+        if self.window_manager == "gnome-shell" and self.polls % OVERVIEW_ESCAPE_EVERY == 0:
+            self.screen.key("Escape")
 
     def shown_window(self, title, what, timeout=DEFAULT_TIMEOUT):
         pid = self.program_process.pid
