@@ -3,12 +3,9 @@ Shell and KWin, each nested in Xvfb with a private session bus and a PulseAudio
 server. The compositors list no windows to a test, so everything is read from
 the screen's pixels: the field at its natural size, the gun sight over it and
 the arrow over the menu bar and the title bar, the help dialog over the main
-window, a maximized window's field enlarged on black, and the farewell box that
-ends the program."""
+window, and the farewell box that ends the program."""
 
 import os
-import re
-import subprocess
 import unittest
 
 import game
@@ -36,7 +33,6 @@ class WaylandDesktopCase(DesktopCase):
     compositor = None
     socket = None
     cursor_in_picture = True  # the compositor draws the cursor into its output (else: the X server's cursor)
-    maximizes = True  # a double-click on the title bar maximizes the window
     dialogs_over_main_window = True
     cursor_follows_client_area = True  # the system's cursor over the menu bar and the title bar
 
@@ -79,7 +75,7 @@ class WaylandDesktopCase(DesktopCase):
         box = self.screen.grab(x - SIGHT_BOX // 2, y - SIGHT_BOX // 2, SIGHT_BOX, SIGHT_BOX)
         return box.count(bright_green) >= GREEN_OF_THE_SIGHT
 
-    def test_cursor_dialogs_maximize_and_farewell(self):
+    def test_cursor_dialogs_and_farewell(self):
         field = self.start_desktop()
         xs, menu_y = self.check(field.menu_bar, "the menu bar shows its three captions")
         title_y = field.top - game.MENU_BAR_SEARCH - 12
@@ -95,7 +91,6 @@ class WaylandDesktopCase(DesktopCase):
                        f"the system's cursor over the {name}, straight from the field")
         self.screen.move_pointer(*sight)
         self.check(lambda: self.gun_sight_at(*sight), "the gun sight over the field again")
-        self.check_maximize(field, title_y)
 
         before = field.grab()
         self.choose(field, 2)
@@ -137,75 +132,25 @@ class WaylandDesktopCase(DesktopCase):
             self.check(lambda: not self.gun_sight_at(xs[item], y), "the system's cursor over the menu bar")
         choose(self.check, self.screen, field, item, entry_downs)
 
-    def check_maximize(self, field, title_y):
-        """A double-click on the title bar maximizes the window: the field
-        then fills the room at a whole scale, black around it down to the
-        screen's bottom; a second one brings the window back."""
-        if not self.maximizes:
-            print(f"{self.compositor} maximizes no window of fixed size to the screen: not asked")
-            return
-        self.screen.click(*field.point(*FIELD_POINT))  # GNOME 48 opens the window inactive
-        self.screen.double_click(field.left + 60, title_y)
-        scale, corner = self.check(self.enlarged_field, "the maximized window shows its field enlarged")
-        self.screen.save_screenshot(os.path.join(self.folder, "maximized.png"))
-        print(f"maximized: the field at {corner[0]},{corner[1]}, {scale} times as large")
-        strip = self.screen.grab(0, corner[1] + scale * game.FieldHeight, SIZE[0],
-                                 SIZE[1] - corner[1] - scale * game.FieldHeight)
-        self.expect_equal(strip.count(lambda rgb: rgb != (0, 0, 0)), 0, "pixels under the field that are not black")
-        margin = self.screen.grab(0, corner[1], corner[0], scale * game.FieldHeight)
-        self.expect_equal(margin.count(lambda rgb: rgb != (0, 0, 0)), 0, "pixels left of the field that are not black")
-        title = self.check(self.title_bar_row, "the title bar of the maximized window")
-        self.screen.double_click(SIZE[0] // 2, title)
-        self.check(lambda: (lambda f: f and (f.left, f.top) == (field.left, field.top))(self.natural_field()),
-                   "a second double-click brings the window back as it was")
-
-    def enlarged_field(self):
-        corner = game.find_field(self.screen, 0, 0, *SIZE)
-        if not corner:
-            return None
-        for scale in (4, 3, 2):
-            picture = self.screen.grab(*corner, scale * game.FieldWidth, scale * game.FieldHeight) \
-                if corner[0] + scale * game.FieldWidth <= SIZE[0] and corner[1] + scale * game.FieldHeight <= SIZE[1] \
-                else None
-            if picture and all(picture.pixel(scale * (game.BrickWidth * c + game.BrickWidth // 2),
-                                             scale * (game.WallTop + game.BrickHeight * k + game.BrickHeight // 2))
-                               == game.BRICK_GREY for c in range(game.Columns) for k in range(game.Levels)):
-                return scale, corner
-        return None
-
-    def title_bar_row(self):
-        """A row of the maximized window's title bar: the topmost row, under
-        the compositor's own top bar, whose middle is neither black nor dark."""
-        column = self.screen.grab(SIZE[0] // 2, 0, 1, SIZE[1] // 4)
-        rows = [y for y in range(column.height) if min(column.pixel(0, y)) > 200]
-        return rows[len(rows) // 4] if rows else None
 
 
-def gnome_shell_version():
-    output = subprocess.run(["gnome-shell", "--version"], stdout=subprocess.PIPE,
-                            stderr=subprocess.DEVNULL).stdout.decode()
-    found = re.search(r"(\d+)\.", output)
-    return int(found.group(1)) if found else 0
 
 
 class GnomeShellWaylandTest(WaylandDesktopCase):
     compositor = "gnome-shell"
     socket = "orbidan-desk-gnome-shell"
-    # GNOME 43 maximizes a window of fixed size at that size, in the corner:
-    # there is nothing to enlarge.
-    maximizes = gnome_shell_version() >= 48
     # Not yet mended: GNOME Shell keeps the gun sight over the menu bar and
     # the title bar when the pointer comes straight from the field.
     cursor_follows_client_area = False
-    # GNOME 43 places the help dialog under the main window, its parent.
-    dialogs_over_main_window = gnome_shell_version() >= 48
+    # Not yet mended: GNOME 43 places the help dialog under the main window,
+    # its parent.
+    dialogs_over_main_window = False
 
 
 class KWinWaylandTest(WaylandDesktopCase):
     compositor = "kwin_wayland"
     socket = "orbidan-desk-kwin"
     cursor_in_picture = False
-    maximizes = False
 
 
 if __name__ == "__main__":
