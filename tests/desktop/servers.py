@@ -33,11 +33,26 @@ WINDOW_MANAGERS = {
     "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
     "kwin_x11": ["kwin_x11", "--replace"],
     "xfwm4": ["xfwm4", "--replace", "--sm-client-disable"],
-    # GNOME Shell would join the machine's seat from /run/systemd/seats: in a
-    # private mount namespace an empty /run/systemd hides it.
-    "gnome-shell": ["unshare", "-m", "--propagation", "private", "sh", "-c",
-                    "mount -t tmpfs tmpfs /run/systemd && exec gnome-shell --x11 --replace"],
+    "gnome-shell": ["gnome-shell", "--x11", "--replace"],
 }
+
+# GNOME Shell would join the machine's seat from /run/systemd/seats: in a
+# private mount namespace an empty /run/systemd hides it.
+PRIVATE_RUN_SYSTEMD = ["unshare", "-m", "--propagation", "private", "sh", "-c",
+                       'mount -t tmpfs tmpfs /run/systemd && exec "$0" "$@"']
+
+
+def without_seats(argv):
+    """argv run where /run/systemd/seats is not to be seen: in a private
+    mount namespace, or, where that cannot be had (a chroot), with that
+    root's own seats folder removed, when no systemd runs there (its
+    /run/systemd/system is missing, as sd_booted() tells)."""
+    if subprocess.run(PRIVATE_RUN_SYSTEMD[:4] + ["true"], stderr=subprocess.DEVNULL).returncode == 0:
+        return PRIVATE_RUN_SYSTEMD + argv
+    if os.path.isdir("/run/systemd/system"):
+        raise RuntimeError("no private mount namespace for GNOME Shell, which would join the machine's seat")
+    shutil.rmtree("/run/systemd/seats", ignore_errors=True)
+    return argv
 
 
 class Process:
@@ -142,7 +157,8 @@ class Session:
             self.start_session_bus()
         if name == "gnome-shell":
             self.start_system_bus_stand_in()
-        manager = self.start(name, WINDOW_MANAGERS[name])
+        argv = WINDOW_MANAGERS[name]
+        manager = self.start(name, without_seats(argv) if name == "gnome-shell" else argv)
         self.wait_until_managed(manager)
         return manager
 
