@@ -50,7 +50,7 @@ class WaylandDesktopCase(DesktopCase):
         else:
             self.session.start_kwin_wayland(self.socket, SIZE)
         self.program_process = game.start_game(self.session, self.program, "wayland")
-        self.polls = 0
+        self.polls, self.last_corner = 0, None
         self.field = self.check(self.natural_field, f"the main window shows its whole field on {self.compositor}")
         self.screen.save_screenshot(os.path.join(self.folder, "window.png"))
         return self.field
@@ -63,7 +63,12 @@ class WaylandDesktopCase(DesktopCase):
             self.screen.key("Escape")
         corner = game.find_field(self.screen, 0, 0, *SIZE)
         field = corner and Field(self.screen, *corner)
-        return field if field and field.bricks_standing() == game.Columns * game.Levels else None
+        whole = field if field and field.bricks_standing() == game.Columns * game.Levels else None
+        # GNOME 48 slides a new window into its place: the field counts once
+        # it stands at the same place twice in a row.
+        settled = whole and corner == self.last_corner
+        self.last_corner = corner if whole else None
+        return whole if settled else None
 
     def gun_sight_at(self, x, y):
         if not self.cursor_in_picture:
