@@ -44,7 +44,7 @@ FieldZoom::FieldZoom(QMainWindow& window, QWidget& field)
 bool FieldZoom::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_ && event->type() == QEvent::WindowStateChange) Follow();
-    if (watched == &window_ && event->type() == QEvent::Move && AtFixedSize())
+    if (watched == &window_ && event->type() == QEvent::Move && AtFixedSize() && FrameKnown())
         normalPlace_ = window_.frameGeometry().topLeft();
     if (stage_ != nullptr && watched == stage_->viewport() && event->type() == QEvent::Resize) Fit();
     return false;
@@ -85,6 +85,10 @@ void FieldZoom::Restore()
     window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (QWindow* native = window_.windowHandle()) native->setFramePosition(normalPlace_);
 }
+
+// Until the window manager has framed the window, Qt gives the client area's
+// corner for the frame's.
+bool FieldZoom::FrameKnown() const { return window_.frameGeometry() != window_.geometry(); }
 
 bool FieldZoom::AtFixedSize() const
 {

@@ -33,6 +33,7 @@ private:
     void Restore();
     void Fit();
     bool AtFixedSize() const;
+    bool FrameKnown() const;
 
     QMainWindow& window_;
     QWidget& field_;
