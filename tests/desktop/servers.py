@@ -222,15 +222,13 @@ class Session:
         self.env["DBUS_SYSTEM_BUS_ADDRESS"] = f"unix:path={path}"
         self.wait_ready(bus, lambda: os.path.exists(path), "the system bus stand-in opens its socket")
 
-    def start_gnome_shell_wayland(self, socket, size, scale=None):
+    def start_gnome_shell_wayland(self, socket, size):
         """GNOME Shell as a nested Wayland compositor in a window of the X
         server, without its own Xwayland (which would take displays :0 and
         :1), on the session's buses."""
         self.start_session_bus()
         self.start_system_bus_stand_in()
         env = dict(self.env, MUTTER_DEBUG_DUMMY_MODE_SPECS="x".join(map(str, size)))
-        if scale:
-            env["MUTTER_DEBUG_DUMMY_MONITOR_SCALES"] = str(scale)
         compositor = self.start("gnome-shell", ["gnome-shell", "--nested", "--wayland", "--no-x11",
                                                 "--wayland-display", socket], env=env)
         self.wait_ready(compositor, lambda: os.path.exists(os.path.join(self.runtime, socket)),
