@@ -9,6 +9,7 @@
 #include "Commands.h"
 #include "CursorTable.h"
 #include "ErrorBoundary.h"
+#include "FieldZoom.h"
 #include "StartupLog.h"
 #include "WindowPlacement.h"
 
@@ -35,6 +36,7 @@ TForm1::TForm1() : Timer1(Timer1Period, [this] { Timer1Timer(); }), Timer2(Timer
     MarkStartup("pictures and labels");
     BuildMenu();
     FixInPlace(*this, {WindowLeft, WindowTop});
+    Zoom = new FieldZoom(*this, *Face);
     MarkStartup("menu bar");
     if (MediaPlayer1.AutoOpen) MediaPlayer1.Open();
     MarkStartup("main track opened");

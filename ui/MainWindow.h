@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "FieldLayout.h"
+#include "FieldZoom.h"
 #include "GameView.h"
 #include "IntervalTimer.h"
 #include "LabelElement.h"
@@ -92,6 +93,7 @@ public:
     LabelElement* Label2 = nullptr;           // "Cihly: 40", the bricks left
     QAction* Pause1 = nullptr;                // "Pauza", "Pokračovat" while paused, on the menu bar
     LabelElement* Label3 = nullptr;           // "DRU!", the red pause banner
+    FieldZoom* Zoom = nullptr;                // the field enlarged while the window is maximized or fullscreen
 
 protected:
     void closeEvent(QCloseEvent* event) override;  // FormCloseQuery: the farewell box, then the end

@@ -46,7 +46,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     event->accept();
     if (closed_) return;
-    ShowFarewellBox();
+    ShowFarewellBox(*this);
     closed_ = true;
     QCoreApplication::exit(0);
 }

@@ -17,9 +17,9 @@
 namespace orbidan::ui {
 
 ProgramWindows::ProgramWindows()
-    : Form2([this] { TForm2FormClose(Form1.Mission(), Form1); }),
-      Form3([this] { MissionEndDialogFormClose(Form1); }),
-      Form4([this] { MissionEndDialogFormClose(Form1); })
+    : Form2([this] { TForm2FormClose(Form1.Mission(), Form1); }, &Form1),
+      Form3([this] { MissionEndDialogFormClose(Form1); }, &Form1),
+      Form4([this] { MissionEndDialogFormClose(Form1); }, &Form1)
 {
     Form2.setObjectName(QStringLiteral("Form2"));
     Form3.setObjectName(QStringLiteral("Form3"));

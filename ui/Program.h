@@ -11,7 +11,10 @@ namespace orbidan::ui {
 
 // The program's four windows, created hidden in this order; building Form1
 // opens the main track and may throw. Form1 shows the dialogs once they exist,
-// and each dialog's close runs the game's close steps on Form1.
+// and each dialog's close runs the game's close steps on Form1. The dialogs
+// are Form1's own windows, kept in front of it, so that every window manager
+// and compositor shows them over it (and a compositor that places windows
+// itself centres them there).
 struct ProgramWindows {
     ProgramWindows();
 

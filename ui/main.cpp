@@ -4,6 +4,7 @@
 
 #include "AudioDevice.h"
 #include "CommandLine.h"
+#include "DisplayOpening.h"
 #include "PlayersLanguage.h"
 #include "Program.h"
 #include "StartupLog.h"
@@ -26,6 +27,8 @@ QStringList ArgumentsOf(int argc, char** argv)
 // on a thread of its own while Qt starts and the windows are built, which
 // never wait for it; the synthesizer loads its SoundFont beside them, and the
 // main track's open waits for that load alone.
+// A program that reaches no display says so in one line and ends with
+// NoDisplayExitCode.
 int main(int argc, char** argv)
 {
     using namespace orbidan::ui;
@@ -38,7 +41,9 @@ int main(int argc, char** argv)
 
     ScaleWindows(request.Scale);
     const orbidan::sound::AudioDevice audio;
+    DisplayOpening opening;
     QApplication application(argc, argv);
+    opening.Opened();
     if (translator) QApplication::installTranslator(translator.get());
     MarkStartup("Qt and the X connection");
     return RunProgram();

@@ -23,7 +23,7 @@ class DesktopCase(unittest.TestCase):
     def setUp(self):
         if not os.access(self.program, os.X_OK):
             self.fail(f"ORBIDAN_PROGRAM={self.program!r} is not the game's program")
-        self.folder = os.path.join(self.output_root, self.id().split(".")[-1])
+        self.folder = os.path.join(self.output_root, ".".join(self.id().split(".")[-2:]))
         shutil.rmtree(self.folder, ignore_errors=True)
         os.makedirs(self.folder)
         self.session = Session(self.folder)

@@ -78,12 +78,18 @@ class Field:
         runs of dark columns just above the field. The tests never pause, so the
         captions keep their places once found."""
         if self._menu_bar is None:
-            strip = self.screen.grab(self.left, self.top - MENU_BAR_SEARCH, FieldWidth, MENU_BAR_SEARCH)
-            inked = [any(is_ink(strip.pixel(x, y)) for y in range(MENU_BAR_SEARCH)) for x in range(FieldWidth)]
-            middles = [self.left + x for x in ink_runs(inked, CAPTION_GAP)]
+            middles = menu_captions(self.screen, self.left, self.top - MENU_BAR_SEARCH, MENU_BAR_SEARCH)
             if len(middles) == len(MENU_BAR_CAPTIONS):
                 self._menu_bar = middles, self.top - MENU_BAR_SEARCH // 2
         return self._menu_bar
+
+
+def menu_captions(screen, left, top, height):
+    """Screen x of the middle of each caption in a strip of the menu bar, a
+    field's width wide: the runs of dark columns."""
+    strip = screen.grab(left, top, FieldWidth, height)
+    inked = [any(is_ink(strip.pixel(x, y)) for y in range(height)) for x in range(FieldWidth)]
+    return [left + x for x in ink_runs(inked, CAPTION_GAP)]
 
 
 def ink_runs(inked, gap):

@@ -18,6 +18,43 @@ START_TIMEOUT = 30
 STOP_TIMEOUT = 10
 
 
+
+def kwin_old_options(binary):
+    """KWin 5's option that KWin 6 no longer knows, where this KWin knows it."""
+    usage = subprocess.run([binary, "--help"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT).stdout
+    return ["--no-kactivities"] if b"--no-kactivities" in usage else []
+
+
+# How each X11 window manager of the suite is started: in the foreground,
+# replacing none (the X server is the test's own), without the session
+# manager that a desktop session would have.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable"],
+    "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
+    "kwin_x11": ["kwin_x11", "--replace"],
+    "xfwm4": ["xfwm4", "--replace", "--sm-client-disable"],
+    "gnome-shell": ["gnome-shell", "--x11", "--replace"],
+}
+
+# GNOME Shell would join the machine's seat from /run/systemd/seats: in a
+# private mount namespace an empty /run/systemd hides it.
+PRIVATE_RUN_SYSTEMD = ["unshare", "-m", "--propagation", "private", "sh", "-c",
+                       'mount -t tmpfs tmpfs /run/systemd && exec "$0" "$@"']
+
+
+def without_seats(argv):
+    """argv run where /run/systemd/seats is not to be seen: in a private
+    mount namespace, or, where that cannot be had (a chroot), with that
+    root's own seats folder removed, when no systemd runs there (its
+    /run/systemd/system is missing, as sd_booted() tells)."""
+    if subprocess.run(PRIVATE_RUN_SYSTEMD[:4] + ["true"], stderr=subprocess.DEVNULL).returncode == 0:
+        return PRIVATE_RUN_SYSTEMD + argv
+    if os.path.isdir("/run/systemd/system"):
+        raise RuntimeError("no private mount namespace for GNOME Shell, which would join the machine's seat")
+    shutil.rmtree("/run/systemd/seats", ignore_errors=True)
+    return argv
+
+
 class Process:
     """One program that the test started, with its output in a log file."""
 
@@ -106,11 +143,11 @@ class Session:
             return condition()
         wait_until(ready, what, START_TIMEOUT)
 
-    def start_x_server(self):
+    def start_x_server(self, screen_size=SCREEN_SIZE):
         """The tests' X server (tests/support/XServer.sh), which writes its
         display number to a pipe once it accepts clients."""
         read_end, write_end = os.pipe()
-        server = self.start("xvfb", [X_SERVER, SCREEN_SIZE], stdout=write_end)
+        server = self.start("xvfb", [X_SERVER, screen_size], stdout=write_end)
         os.close(write_end)
         with os.fdopen(read_end) as announcement:
             self.wait_ready(server, lambda: select.select([announcement], [], [], 0)[0],
@@ -122,12 +159,22 @@ class Session:
         self.wait_ready(server, lambda: command_output(["xdpyinfo"], self.env), f"Xvfb answers on :{display}")
         return server
 
-    def start_window_manager(self):
-        manager = self.start("openbox", ["openbox", "--sm-disable"])
+    def start_window_manager(self, name="openbox"):
+        """One of WINDOW_MANAGERS; the desktops' own (mutter, KWin, xfwm4)
+        on the session bus they expect."""
+        if name != "openbox" and "DBUS_SESSION_BUS_ADDRESS" not in self.env:
+            self.start_session_bus()
+        if name == "gnome-shell":
+            self.start_system_bus_stand_in()
+        argv = WINDOW_MANAGERS[name]
+        manager = self.start(name, without_seats(argv) if name == "gnome-shell" else argv)
+        self.wait_until_managed(manager)
+        return manager
+
+    def wait_until_managed(self, manager):
         self.wait_ready(manager, lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
                         command_output(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env),
-                        "openbox manages the screen")
-        return manager
+                        f"{manager.name} manages the screen")
 
     SINK_NAME = "out"
 
@@ -179,6 +226,48 @@ class Session:
     def playing_streams(self):
         """The streams that clients play to the sound server."""
         return len(command_output(["pactl", "list", "short", "sink-inputs"], self.env).splitlines())
+
+    def start_system_bus_stand_in(self):
+        """A bus of the session's own where GNOME Shell looks for the system
+        bus, so that it never talks to the machine's services."""
+        path = os.path.join(self.runtime, "system_bus")
+        bus = self.start("dbus-system-stand-in", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                                   f"--address=unix:path={path}"])
+        self.env["DBUS_SYSTEM_BUS_ADDRESS"] = f"unix:path={path}"
+        self.wait_ready(bus, lambda: os.path.exists(path), "the system bus stand-in opens its socket")
+
+    def start_gnome_shell_wayland(self, socket, size):
+        """GNOME Shell as a nested Wayland compositor in a window of the X
+        server, without its own Xwayland (which would take displays :0 and
+        :1), on the session's buses."""
+        self.start_session_bus()
+        self.start_system_bus_stand_in()
+        env = dict(self.env, MUTTER_DEBUG_DUMMY_MODE_SPECS="x".join(map(str, size)))
+        compositor = self.start("gnome-shell", ["gnome-shell", "--nested", "--wayland", "--no-x11",
+                                                "--wayland-display", socket], env=env)
+        self.wait_ready(compositor, lambda: os.path.exists(os.path.join(self.runtime, socket)),
+                        "gnome-shell opens its Wayland socket")
+        self.env["WAYLAND_DISPLAY"] = socket
+        return compositor
+
+    def start_kwin_wayland(self, socket, size):
+        """KWin as a Wayland compositor in a window of the X server. It runs
+        from a copy: the installed binary carries a file capability outside a
+        container's bounding set, and KWin takes its own platform plugin
+        only under its own name."""
+        folder = os.path.join(self.runtime, "kwin")
+        os.makedirs(folder, exist_ok=True)
+        binary = os.path.join(folder, "kwin_wayland")
+        shutil.copy(shutil.which("kwin_wayland"), binary)
+        self.start_session_bus()
+        width, height = size
+        compositor = self.start("kwin_wayland", [binary, "--x11-display", self.env["DISPLAY"],
+                                                 "--width", str(width), "--height", str(height), "--socket", socket,
+                                                 "--no-lockscreen", "--no-global-shortcuts", *kwin_old_options(binary)])
+        self.wait_ready(compositor, lambda: os.path.exists(os.path.join(self.runtime, socket)),
+                        "kwin_wayland opens its Wayland socket")
+        self.env["WAYLAND_DISPLAY"] = socket
+        return compositor
 
     def start_compositor(self, socket):
         """Weston inside the X server, so that screenshots and xdotool reach it;

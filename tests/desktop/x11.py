@@ -80,6 +80,29 @@ class Screen:
         x, y = field("Absolute upper-left X"), field("Absolute upper-left Y")
         return Frame(x - left, y - top, x, y, field("Width"), field("Height"))
 
+    def states(self, window):
+        """The window's _NET_WM_STATE atoms, without their prefix: FULLSCREEN, ABOVE..."""
+        return set(re.findall(r"_NET_WM_STATE_([A-Z_]+)", self._run("xprop", "-id", str(window), "_NET_WM_STATE")))
+
+    def ask_state(self, window, action, *states):
+        """Asks the window manager, as a pager or its own menu would, to add or
+        remove states (wmctrl's names: fullscreen, maximized_vert, above...)."""
+        subprocess.run(["wmctrl", "-i", "-r", hex(window), "-b", ",".join([action, *states])],
+                       env=self.env, check=True, timeout=INPUT_TIMEOUT)
+
+    def size(self):
+        info = self._run("xwininfo", "-root")
+        return (int(re.search(r"Width:\s+(\d+)", info).group(1)), int(re.search(r"Height:\s+(\d+)", info).group(1)))
+
+    def transient_for(self, window):
+        """The window that WM_TRANSIENT_FOR names, or None."""
+        found = re.search(r"window id # (0x[0-9a-f]+)", self._run("xprop", "-id", str(window), "WM_TRANSIENT_FOR"))
+        return int(found.group(1), 16) if found else None
+
+    def active_window(self):
+        found = re.search(r"window id # (0x[0-9a-f]+)", self._run("xprop", "-root", "_NET_ACTIVE_WINDOW"))
+        return int(found.group(1), 16) if found else None
+
     def stacking(self):
         """Managed windows from the bottom to the top."""
         ids = re.findall(r"0x[0-9a-f]+", self._run("xprop", "-root", "_NET_CLIENT_LIST_STACKING"))
@@ -97,6 +120,9 @@ class Screen:
 
     def click(self, x, y, button=1):
         self._xdotool("mousemove", str(x), str(y), "click", str(button))
+
+    def double_click(self, x, y):
+        self._xdotool("mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1")
 
     def move_pointer(self, x, y):
         self._xdotool("mousemove", str(x), str(y))

@@ -1,5 +1,6 @@
-"""A test of the game on X under openbox, with a PulseAudio server: the steps that
-every such test takes to start the game, find its field and end it."""
+"""A test of the game on X under a window manager (openbox unless the test
+says), with a PulseAudio server: the steps that every such test takes to start
+the game, find its field and end it."""
 
 import os
 
@@ -12,13 +13,16 @@ from game import Field, choose
 
 HEARD_LEVEL = -50.0    # dB full scale; the null sink's monitor is exact zeros in silence
 SOUND_BACK_WITHIN = 5.0  # seconds after the sound server starts again
+OVERVIEW_ESCAPE_EVERY = 20  # polls between two presses of Escape
 
 
 class XSessionCase(DesktopCase):
+    window_manager = "openbox"
+
     def start_stack(self):
-        """Xvfb, openbox and PulseAudio; returns the sound server."""
+        """Xvfb, the window manager and PulseAudio; returns the sound server."""
         self.session.start_x_server()
-        self.session.start_window_manager()
+        self.session.start_window_manager(self.window_manager)
         return self.session.start_sound_server()
 
     def record(self, name):
@@ -46,13 +50,31 @@ class XSessionCase(DesktopCase):
                                                folder=os.path.dirname(self.program))
         pid = self.program_process.pid
         self.main = self.check(lambda: self.screen.shown_window(pid, game.MAIN_TITLE), "the main window shows")
-        self.main_frame = self.check(lambda: self.screen.frame(self.main), "openbox frames the main window")
+        self.main_frame = self.check(lambda: self.screen.frame(self.main),
+                                     f"{self.window_manager} frames the main window")
         f = self.main_frame
-        corner = self.check(lambda: game.find_field(self.screen, f.client_left, f.client_top,
-                                                    f.client_width, f.client_height),
-                            "the field is drawn in the main window")
-        self.field = Field(self.screen, *corner)
+        self.polls = 0
+        self.field = self.check(lambda: self.leave_overview() or self.whole_field(f),
+                                "the field is drawn in the main window")
         return self.program_process
+
+    def whole_field(self, frame):
+        """The field in the client area; under GNOME Shell, whose overview
+        shows it scaled down, only at its natural size with its whole wall,
+        as the game starts."""
+        corner = game.find_field(self.screen, frame.client_left, frame.client_top,
+                                 frame.client_width, frame.client_height)
+        field = corner and Field(self.screen, *corner)
+        if self.window_manager != "gnome-shell" or not field:
+            return field
+        return field if field.bricks_standing() == game.Columns * game.Levels else None
+
+    def leave_overview(self):
+        """GNOME Shell starts in its overview, which shows the windows
+        scaled down; Escape, pressed now and then, leaves it."""
+        self.polls += 1
+        if self.window_manager == "gnome-shell" and self.polls % OVERVIEW_ESCAPE_EVERY == 0:
+            self.screen.key("Escape")
 
     def shown_window(self, title, what, timeout=DEFAULT_TIMEOUT):
         pid = self.program_process.pid
@@ -62,8 +84,9 @@ class XSessionCase(DesktopCase):
         """The dialog shows in front at its place with every line of its story,
         and "OK" closes it."""
         window = self.shown_window(dialog.title, f"the dialog \"{dialog.title.strip()}\" shows", timeout)
-        frame = self.check(lambda: self.screen.frame(window), "openbox frames the dialog")
+        frame = self.check(lambda: self.screen.frame(window), f"{self.window_manager} frames the dialog")
         print(f"{dialog.title.strip()}: outer frame at {frame.outer_left},{frame.outer_top}")
+        self.expect_equal(self.screen.transient_for(window), self.main, "the dialog's transient parent")
         self.expect_equal((frame.outer_left, frame.outer_top), dialog.outer_corner, "the dialog's outer corner")
         self.check(lambda: self.screen.topmost_of([self.main, window]) == window, "the dialog in front")
         self.check(lambda: StoryInk(self.screen, frame, dialog), "every line of the story is drawn")
@@ -75,6 +98,8 @@ class XSessionCase(DesktopCase):
         program = self.program_process
         choose(self.check, self.screen, self.field, 0, entry_downs=2)
         box = self.shown_window(game.farewell_title(program.argv[0]), "\"Konec\" shows the farewell box")
+        self.expect_equal(self.screen.transient_for(box), self.main, "the farewell box's transient parent")
+        self.check(lambda: self.screen.topmost_of([self.main, box]) == box, "the farewell box in front")
         self.screen.activate(box)
         self.screen.key("Return")
         self.check(lambda: not program.running(), "the farewell box ends the program", game.EXIT_TIMEOUT)

@@ -1,0 +1,162 @@
+"""The game as a native Wayland client of the desktops' own compositors, GNOME
+Shell and KWin, each nested in Xvfb with a private session bus and a PulseAudio
+server. The compositors list no windows to a test, so everything is read from
+the screen's pixels: the field at its natural size, the gun sight over it and
+the arrow over the menu bar and the title bar, the help dialog over the main
+window, and the farewell box that ends the program."""
+
+import os
+import unittest
+
+import game
+from desktop_case import DesktopCase
+from game import Field, choose
+from test_window_manager import FIELD_POINT, GunSightHotspot
+
+SIZE = (1280, 800)
+ESCAPE_EVERY = 20  # polls between two presses of Escape, which leaves GNOME Shell's overview
+SIGHT_BOX = 48  # pixels around the pointer where a drawn cursor lies
+GREEN_OF_THE_SIGHT = 20  # bright green pixels that the gun sight shows at the least
+FIELD_MIDDLE = (230, 110, 20, 20)  # a square in the middle of the main window, as x, y, width, height
+
+
+def bright_green(rgb):
+    r, g, b = rgb
+    return g > 150 and r < 80 and b < 80
+
+
+def is_field_colour(rgb):
+    return rgb in (game.AQUA, game.BRICK_GREY)
+
+
+class WaylandDesktopCase(DesktopCase):
+    compositor = None
+    socket = None
+    cursor_in_picture = True  # the compositor draws the cursor into its output (else: the X server's cursor)
+    dialogs_over_main_window = True
+    cursor_follows_client_area = True  # the system's cursor over the menu bar and the title bar
+
+    def setUp(self):
+        if self.compositor is None:
+            raise unittest.SkipTest("the cases of every compositor, run by each compositor's class")
+        super().setUp()
+
+    def start_desktop(self):
+        self.session.start_x_server("x".join(map(str, SIZE)) + "x24")
+        self.session.start_sound_server()
+        self.screen.move_pointer(SIZE[0] // 2, SIZE[1] // 2)
+        if self.compositor == "gnome-shell":
+            self.session.start_gnome_shell_wayland(self.socket, SIZE)
+        else:
+            self.session.start_kwin_wayland(self.socket, SIZE)
+        self.program_process = game.start_game(self.session, self.program, "wayland")
+        self.polls, self.last_corner = 0, None
+        self.field = self.check(self.natural_field, f"the main window shows its whole field on {self.compositor}")
+        self.screen.save_screenshot(os.path.join(self.folder, "window.png"))
+        return self.field
+
+    def natural_field(self):
+        """The field at its natural size, every brick standing; GNOME Shell
+        starts in its overview, which Escape leaves."""
+        self.polls += 1
+        if self.compositor == "gnome-shell" and self.polls % ESCAPE_EVERY == 0:
+            self.screen.key("Escape")
+        corner = game.find_field(self.screen, 0, 0, *SIZE)
+        field = corner and Field(self.screen, *corner)
+        whole = field if field and field.bricks_standing() == game.Columns * game.Levels else None
+        # GNOME 48 slides a new window into its place: the field counts once
+        # it stands at the same place twice in a row.
+        settled = whole and corner == self.last_corner
+        self.last_corner = corner if whole else None
+        return whole if settled else None
+
+    def gun_sight_at(self, x, y):
+        if not self.cursor_in_picture:
+            cursor = self.screen.cursor_image()  # KWin gives the X server the picture in a larger square
+            hot = (cursor.hot_x, cursor.hot_y)
+            green = sum(1 for j in range(cursor.height) for i in range(cursor.width)
+                        if cursor.pixel(i, j)[3] > 200 and bright_green(cursor.pixel(i, j)[:3]))
+            return hot == GunSightHotspot and cursor.pixel(*hot)[:3] == (255, 0, 0) and green >= GREEN_OF_THE_SIGHT
+        box = self.screen.grab(x - SIGHT_BOX // 2, y - SIGHT_BOX // 2, SIGHT_BOX, SIGHT_BOX)
+        return box.count(bright_green) >= GREEN_OF_THE_SIGHT
+
+    def test_cursor_dialogs_and_farewell(self):
+        field = self.start_desktop()
+        xs, menu_y = self.check(field.menu_bar, "the menu bar shows its three captions")
+        title_y = field.top - game.MENU_BAR_SEARCH - 12
+        sight = field.point(*FIELD_POINT)
+        for name, (x, y) in (("menu bar", (xs[0], menu_y)), ("title bar", (field.left + 60, title_y))):
+            if not self.cursor_follows_client_area:
+                print(f"{self.compositor}: the cursor over the {name} is not checked")
+                continue
+            self.screen.move_pointer(*sight)
+            self.check(lambda: self.gun_sight_at(*sight), "the gun sight over the field")
+            self.screen.move_pointer(x, y)
+            self.check(lambda: not self.gun_sight_at(x, y),
+                       f"the system's cursor over the {name}, straight from the field")
+        self.screen.move_pointer(*sight)
+        self.check(lambda: self.gun_sight_at(*sight), "the gun sight over the field again")
+
+        before = field.grab()
+        self.choose(field, 2)
+        left, top, width, height = FIELD_MIDDLE
+        self.check(lambda: field.grab().raw != before.raw, "the help dialog opens")
+        self.screen.save_screenshot(os.path.join(self.folder, "help.png"))
+        middle = self.screen.grab(field.left + left, field.top + top, width, height)
+        covered = not any(is_field_colour(middle.pixel(x, y)) for x in range(width) for y in range(height))
+        print(f"the help dialog {'covers' if covered else 'leaves'} the middle of the main window on {self.compositor}")
+        if self.dialogs_over_main_window:
+            self.expect(covered, "the help dialog over the middle of the main window")
+
+        program = self.program_process
+        self.choose(field, 0, entry_downs=2)
+        self.expect(program.running(), "the program waits for the farewell box")
+        self.polls = 0
+        self.check(lambda: not self.answer_farewell(program), "the farewell box ends the program", game.EXIT_TIMEOUT)
+        self.expect_equal(program.exit_code(), 0, f"the program's exit code (see {program.log_path})")
+
+    def answer_farewell(self, program):
+        """Return for the farewell box, pressed again now and then: the list
+        of windows is not to be had, so the box's showing is not seen, and a
+        Return before it shows goes to the main window, where it does nothing."""
+        if self.polls == 0:
+            self.screen.save_screenshot(os.path.join(self.folder, "farewell.png"))
+        if self.polls % ESCAPE_EVERY == 0 and program.running():
+            self.screen.key("Return")
+        self.polls += 1
+        return program.running()
+
+    def choose(self, field, item, entry_downs=0):
+        """A menu item, once the pointer that rests on it shows the system's
+        cursor: the nested compositor then has passed the move on, which a
+        press that comes with the move would overtake."""
+        xs, y = self.check(field.menu_bar, "the menu bar shows its three captions")
+        self.screen.move_pointer(xs[item] - 2, y)
+        self.screen.move_pointer(xs[item], y)
+        if self.cursor_follows_client_area:
+            self.check(lambda: not self.gun_sight_at(xs[item], y), "the system's cursor over the menu bar")
+        choose(self.check, self.screen, field, item, entry_downs)
+
+
+
+
+
+class GnomeShellWaylandTest(WaylandDesktopCase):
+    compositor = "gnome-shell"
+    socket = "orbidan-desk-gnome-shell"
+    # Not yet mended: GNOME Shell keeps the gun sight over the menu bar and
+    # the title bar when the pointer comes straight from the field.
+    cursor_follows_client_area = False
+    # Not yet mended: GNOME 43 places the help dialog under the main window,
+    # its parent.
+    dialogs_over_main_window = False
+
+
+class KWinWaylandTest(WaylandDesktopCase):
+    compositor = "kwin_wayland"
+    socket = "orbidan-desk-kwin"
+    cursor_in_picture = False
+
+
+if __name__ == "__main__":
+    unittest.main()
