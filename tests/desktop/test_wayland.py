@@ -12,6 +12,7 @@ from waiting import Timeout, wait_until
 
 SOCKET = "orbidan-desk-wayland"
 FIRST_PRESS_ANSWER = 5  # seconds; the menu opens in about 0.05 s
+MISSION_ANSWER = 10  # seconds; the bomb sounds 1.35 s, then the first tick brings a raider
 
 
 class WaylandTest(DesktopCase):
@@ -31,8 +32,7 @@ class WaylandTest(DesktopCase):
                             "the field is drawn in the main window")
         field = Field(self.screen, *corner)
 
-        self.open_game_menu(field)
-        self.screen.key("Down", "Return")
+        self.start_mission(field)
         self.check(lambda: field.raider_pixels() > 0, "\"Začít misi\" brings the raiders")
 
         choose(self.check, self.screen, field, 0, entry_downs=2)
@@ -42,6 +42,22 @@ class WaylandTest(DesktopCase):
         self.screen.key("Return")
         self.check(lambda: not program.running(), "the farewell box ends the program", game.EXIT_TIMEOUT)
         self.expect_equal(program.exit_code(), 0, f"the program's exit code (see {program.log_path})")
+
+    def start_mission(self, field):
+        """Chooses "Začít misi" with the keys in the opened "Hra". Qt 6.8 on
+        Weston now and then takes no key given to a list that has just opened
+        (seen on Debian 13 only, the list closed and no mission); when no
+        raider comes within MISSION_ANSWER, that is said, left as a
+        screenshot, and the choice is made once more."""
+        self.open_game_menu(field)
+        self.screen.key("Down", "Return")
+        try:
+            wait_until(lambda: field.raider_pixels() > 0, "the first raider", MISSION_ANSWER)
+        except Timeout:
+            print(f"no raider within {MISSION_ANSWER} s of \"Začít misi\" chosen with the keys; choosing again")
+            self.screenshot("keys chose nothing")
+            self.open_game_menu(field)
+            self.screen.key("Down", "Return")
 
     def open_game_menu(self, field):
         """Opens "Hra" with the window's first press. Qt 6.8 on Weston now and
