@@ -23,8 +23,8 @@ run:
 	cd build/release/play && ./orbidan
 
 # The tests in the debug build, again under AddressSanitizer, the sound's again
-# under ThreadSanitizer, then each fuzz
-# target for 20 s (where clang could be installed).
+# under ThreadSanitizer, then each fuzz target for 20 s (where clang could be
+# installed).
 test:
 	@bash scripts/install-deps.sh game test
 	cmake --preset debug
