@@ -67,9 +67,11 @@ check_metadata() {
 }
 
 # The page renders without a warning, and covers the options, the nine sound
-# files, the environment and the exit status.
+# files, the environment and the exit status. It is read as on a UTF-8
+# terminal, whatever locale the caller has: the page names the Czech captions,
+# which a plain ASCII rendering has no letters for.
 check_manual_page() {
-  MANWIDTH=80 man --warnings -l "$manual_page" >"$scratch/manual.txt" 2>"$scratch/manual.log" ||
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual_page" >"$scratch/manual.txt" 2>"$scratch/manual.log" ||
     fail "man cannot render the manual page"
   [ -s "$scratch/manual.log" ] && { cat "$scratch/manual.log"; fail "man warns about the manual page"; }
   local topic
