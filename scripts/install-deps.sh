@@ -15,11 +15,12 @@
 # and the packages it would bring are downloaded and read before anything is
 # installed. A package is left out when installing it would remove another,
 # or when it, or a package it brings, enables a system or user unit (its
-# maintainer scripts, or a .wants link or a login autostart entry among its
-# files): such a unit starts at boot or at the next login, and a sound server's
-# takes the desktop's sound over. What is left out and why is said here and
-# written to build/left-out-packages, from which configuring says which suite
-# is skipped for it. On a system that exists only for the tests (the chroot of
+# maintainer scripts, or a .wants link into a target that boot or login
+# reaches, or a login autostart entry among its files): such a unit starts at
+# boot or at the next login, and a sound server's takes the desktop's sound
+# over. What is left out and why is said here and written to
+# build/left-out-packages, from which configuring says which suite is skipped
+# for it. On a system that exists only for the tests (the chroot of
 # scripts/debian-chroot.sh), ORBIDAN_SYSTEM_FOR_TESTS=1 lets packages that
 # enable units in; removing is never allowed.
 set -euo pipefail
@@ -178,11 +179,18 @@ init_script_runs() {
     [ ! -e "/lib/systemd/system/$name.service" ] && [ ! -e "/usr/lib/systemd/system/$name.service" ]
 }
 
+# The targets that systemd itself reaches at boot or at a login
+# (systemd.special(7)). A package's static link into one of them starts its
+# unit there; a link into a target of its own desktop's session (GNOME's
+# gnome-session-x11-services.target, say) starts it only in that session.
+reached_targets='(default|basic|sysinit|multi-user|graphical|sockets|timers|paths|local-fs|remote-fs|network|network-online|getty|graphical-session|graphical-session-pre|xdg-desktop-autostart)'
+
 # The units a package file enables, and its login autostart entries, one a line.
 enabling() {
   local deb=$1 files scripts name
   files=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|')
-  grep -E '^/(usr/)?lib/systemd/(system|user)/[^/]+\.wants/.' <<<"$files" | sed 's|.*/||; s|$| (static)|' || true
+  grep -E "^/(usr/)?lib/systemd/(system|user)/$reached_targets\.target\.wants/." <<<"$files" |
+    sed 's|.*/||; s|$| (static)|' || true
   grep -E '^/etc/xdg/autostart/.+\.desktop$' <<<"$files" | sed 's|$| (login autostart)|' || true
   scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -xO --wildcards './postinst' 2>/dev/null || true)
   grep -oE "(deb-systemd-helper|systemctl)( --[a-z]+)* enable '?[^' >]+" <<<"$scripts" | sed "s/.* enable '\\?//" || true
