@@ -187,6 +187,17 @@ class Session:
                         "the sound server offers its sink")
         return server
 
+    def start_sound_server_where_installed(self):
+        """PulseAudio as start_sound_server() gives it, where the machine has
+        it; else (ORBIDAN_SOUND_SERVER_ABSENT says why) the game plays on
+        SDL's silent output, which a test of the windows alone does not mind."""
+        absent = os.environ.get("ORBIDAN_SOUND_SERVER_ABSENT")
+        if absent:
+            print(f"the game plays on SDL's silent output: {absent}")
+            self.env["SDL_AUDIODRIVER"] = "dummy"
+            return None
+        return self.start_sound_server()
+
     def start_session_bus(self):
         """A D-Bus session bus of the session's own, which WirePlumber needs."""
         path = os.path.join(self.runtime, "bus")

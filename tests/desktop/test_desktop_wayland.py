@@ -1,9 +1,10 @@
 """The game as a native Wayland client of the desktops' own compositors, GNOME
-Shell and KWin, each nested in Xvfb with a private session bus and a PulseAudio
-server. The compositors list no windows to a test, so everything is read from
-the screen's pixels: the field at its natural size, the gun sight over it and
-the arrow over the menu bar and the title bar, the help dialog over the main
-window, and the farewell box that ends the program."""
+Shell and KWin, each nested in Xvfb with a private session bus and, where the
+machine has one, a PulseAudio server. The compositors list no windows to a
+test, so everything is read from the screen's pixels: the field at its natural
+size, the gun sight over it and the arrow over the menu bar and the title bar,
+the help dialog over the main window, and the farewell box that ends the
+program."""
 
 import os
 import unittest
@@ -43,7 +44,7 @@ class WaylandDesktopCase(DesktopCase):
 
     def start_desktop(self):
         self.session.start_x_server("x".join(map(str, SIZE)) + "x24")
-        self.session.start_sound_server()
+        self.session.start_sound_server_where_installed()
         self.screen.move_pointer(SIZE[0] // 2, SIZE[1] // 2)
         if self.compositor == "gnome-shell":
             self.session.start_gnome_shell_wayland(self.socket, SIZE)

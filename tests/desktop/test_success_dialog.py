@@ -13,7 +13,7 @@ class SuccessDialogTest(XSessionCase):
     program_with_success = os.environ.get("ORBIDAN_SUCCESS_DIALOG_PROGRAM", "")
 
     def test_story_place_and_ok(self):
-        self.start_stack()
+        self.start_windows_stack()
         self.start_game(self.program_with_success)
         self.check_end_dialog(end_dialogs.SUCCESS)
         self.close_through_farewell()

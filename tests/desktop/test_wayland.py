@@ -1,6 +1,6 @@
-"""The game as a native Wayland client of Weston, with a PulseAudio server: the
-window opens, a mission started from the menu brings the raiders, and the
-farewell box ends the program with exit code 0."""
+"""The game as a native Wayland client of Weston, with a PulseAudio server
+where the machine has one: the window opens, a mission started from the menu
+brings the raiders, and the farewell box ends the program with exit code 0."""
 
 import unittest
 
@@ -18,7 +18,7 @@ MISSION_ANSWER = 10  # seconds; the bomb sounds 1.35 s, then the first tick brin
 class WaylandTest(DesktopCase):
     def test_window_mission_and_farewell(self):
         self.session.start_x_server()
-        self.session.start_sound_server()
+        self.session.start_sound_server_where_installed()
         self.session.start_compositor(SOCKET)
         env = self.session.env
         origin = self.check(lambda: wayland.output_origin(env), "Weston's output shows on the X screen")

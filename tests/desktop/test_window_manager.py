@@ -1,10 +1,10 @@
 """The game under each X11 window manager of the suite (openbox, mutter, KWin,
-xfwm4, GNOME Shell), with Xvfb and a PulseAudio server. The windows' frames stand where the
-game puts them, the help dialog stays in front of the main window, which takes
-the clicks meanwhile,
-the cursor follows the selection, and the farewell box ends the program. A
-window manager's fullscreen or maximize shows the field enlarged on black,
-never a grey canvas, and the window comes back as it was."""
+xfwm4, GNOME Shell), with Xvfb and, where the machine has one, a PulseAudio
+server. The windows' frames stand where the game puts them, the help dialog
+stays in front of the main window, which takes the clicks meanwhile, the
+cursor follows the selection, and the farewell box ends the program. A window
+manager's fullscreen or maximize shows the field enlarged on black, never a
+grey canvas, and the window comes back as it was."""
 
 import os
 import unittest
@@ -41,7 +41,7 @@ def is_arrow(cursor):
 
 class WindowManagerCase(XSessionCase):
     def test_frames_front_cursor_and_farewell(self):
-        self.start_stack()
+        self.start_windows_stack()
         self.start_game()
         frame, field = self.main_frame, self.field
         print(f"main window: outer frame at {frame.outer_left},{frame.outer_top},"
@@ -92,7 +92,7 @@ class WindowManagerCase(XSessionCase):
         manager refuses it for a window of fixed size (its class says which
         it grants), leaves the window as it was: a request it does keep
         (ABOVE), asked right after, shows that it has answered."""
-        self.start_stack()
+        self.start_windows_stack()
         self.start_game()
         natural_frame, natural_field = self.main_frame, self.field
         natural = natural_field.grab()

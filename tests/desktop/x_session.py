@@ -25,6 +25,12 @@ class XSessionCase(DesktopCase):
         self.session.start_window_manager(self.window_manager)
         return self.session.start_sound_server()
 
+    def start_windows_stack(self):
+        """Xvfb, the window manager and, where the machine has it, PulseAudio."""
+        self.session.start_x_server()
+        self.session.start_window_manager(self.window_manager)
+        self.session.start_sound_server_where_installed()
+
     def record(self, name):
         """Records the null sink's monitor into <name>.wav of the test's folder."""
         recorder = Recorder(self.session.env, self.session.SINK_NAME, os.path.join(self.folder, name + ".wav"))
