@@ -11,6 +11,7 @@
 #include "ErrorBoundary.h"
 #include "FieldZoom.h"
 #include "StartupLog.h"
+#include "WholePixels.h"
 #include "WindowPlacement.h"
 
 namespace orbidan::ui {
@@ -35,6 +36,7 @@ TForm1::TForm1() : Timer1(Timer1Period, [this] { Timer1Timer(); }), Timer2(Timer
     BuildField();
     MarkStartup("pictures and labels");
     BuildMenu();
+    new WholePixels(*this);
     FixInPlace(*this, {WindowLeft, WindowTop});
     Zoom = new FieldZoom(*this, *Face);
     MarkStartup("menu bar");

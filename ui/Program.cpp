@@ -12,6 +12,7 @@
 #include "Commands.h"
 #include "FirstPaint.h"
 #include "StartupLog.h"
+#include "TitleBarButtons.h"
 #include "UnhandledErrorBox.h"
 
 namespace orbidan::ui {
@@ -33,6 +34,7 @@ void InitApplication()
     QApplication::setApplicationName(ApplicationTitle(QApplication::applicationFilePath()));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/mainicon.xpm")));
     QApplication::setDesktopFileName(QString::fromLatin1(AppId));  // ties the window to its menu entry
+    StandInForPortalButtons();
 }
 
 int RunProgram(const std::function<void()>& painted)

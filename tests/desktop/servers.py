@@ -2,6 +2,7 @@
 Wayland compositor, each started here and stopped by its own process id, all in a
 private runtime folder so that nothing meets another session's servers."""
 
+import json
 import os
 import select
 import shutil
@@ -261,24 +262,42 @@ class Session:
         self.env["WAYLAND_DISPLAY"] = socket
         return compositor
 
-    def start_kwin_wayland(self, socket, size):
-        """KWin as a Wayland compositor in a window of the X server. It runs
-        from a copy: the installed binary carries a file capability outside a
-        container's bounding set, and KWin takes its own platform plugin
-        only under its own name."""
+    def start_kwin_wayland(self, socket, size, scale=1):
+        """KWin as a Wayland compositor in a window of the X server of the
+        size given, its output at a scale (KWin 5 takes it from --scale, and
+        the window's size in the output's own pixels; KWin 6 from its output
+        configuration in the session's home). It runs from a copy:
+        the installed binary carries a file capability outside a container's
+        bounding set, and KWin takes its own platform plugin only under its
+        own name."""
         folder = os.path.join(self.runtime, "kwin")
         os.makedirs(folder, exist_ok=True)
         binary = os.path.join(folder, "kwin_wayland")
         shutil.copy(shutil.which("kwin_wayland"), binary)
         self.start_session_bus()
-        width, height = size
+        if scale != 1:
+            self.write_kwin_output_scale(size, scale)
+        width, height = (round(length / scale) for length in size) if kwin_old_options(binary) else size
         compositor = self.start("kwin_wayland", [binary, "--x11-display", self.env["DISPLAY"],
                                                  "--width", str(width), "--height", str(height), "--socket", socket,
-                                                 "--no-lockscreen", "--no-global-shortcuts", *kwin_old_options(binary)])
+                                                 "--scale", str(scale), "--no-lockscreen", "--no-global-shortcuts",
+                                                 *kwin_old_options(binary)])
         self.wait_ready(compositor, lambda: os.path.exists(os.path.join(self.runtime, socket)),
                         "kwin_wayland opens its Wayland socket")
         self.env["WAYLAND_DISPLAY"] = socket
         return compositor
+
+    def write_kwin_output_scale(self, size, scale):
+        """KWin 6's configuration of its one output in a window of the X server."""
+        width, height = size
+        output = {"connectorName": "X11-0", "mode": {"width": width, "height": height, "refreshRate": 60000},
+                  "scale": scale}
+        setup = {"lidClosed": False, "outputs": [{"enabled": True, "outputIndex": 0, "position": {"x": 0, "y": 0},
+                                                  "priority": 0}]}
+        folder = os.path.join(self.env["HOME"], ".config")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "kwinoutputconfig.json"), "w", encoding="utf-8") as config:
+            json.dump([{"name": "outputs", "data": [output]}, {"name": "setups", "data": [setup]}], config)
 
     def start_compositor(self, socket):
         """Weston inside the X server, so that screenshots and xdotool reach it;
