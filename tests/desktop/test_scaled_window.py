@@ -45,10 +45,10 @@ class ScaledWindowCase(XSessionCase):
     """Each scale, each way, in one session of the window manager, on a
     screen where the window at twice its size stands whole."""
 
-    def start_stack(self):
+    def start_windows_stack(self):
         self.session.start_x_server(SCREEN_SIZE)
         self.session.start_window_manager(self.window_manager)
-        return self.session.start_sound_server()
+        self.session.start_sound_server_where_installed()
 
     def start_scaled(self, how, scale):
         """The game at a scale, set through QT_SCALE_FACTOR or Xft.dpi."""
@@ -70,7 +70,7 @@ class ScaledWindowCase(XSessionCase):
         subprocess.run(argv, env=self.session.env, check=True)
 
     def test_whole_device_pixels(self):
-        self.start_stack()
+        self.start_windows_stack()
         program = self.start_game()
         natural = self.field.grab()
         program.stop()
