@@ -22,7 +22,7 @@ int openCount = 0;
 // start here too, and with them SDL's connection to the session bus, ahead of
 // Qt's: two first connections made at once from one process can hang for good
 // where the bus is launched on demand (no session bus, an X display).
-AudioDevice::AudioDevice()
+AudioDevice::AudioDevice(Opening opening)
 {
     if (openCount++ > 0) {
         return;
@@ -30,7 +30,7 @@ AudioDevice::AudioDevice()
     Synthesizer::Open();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     NameTheStream();
-    OutputWatch::Start();
+    OutputWatch::Start(opening == Opening::Held);
 }
 
 AudioDevice::~AudioDevice()
@@ -46,6 +46,8 @@ AudioDevice::~AudioDevice()
 }
 
 AudioDevice::Output AudioDevice::State() const { return OutputWatch::State(); }
+
+void AudioDevice::Release() const { OutputWatch::Release(); }
 
 void PreferSilentOutput() { setenv("SDL_AUDIODRIVER", SilentDriver, 0); }
 

@@ -37,6 +37,7 @@ std::mutex watchState;
 std::condition_variable wake;
 bool removed = false;  // SDL reported the open device removed
 bool stopping = false;
+bool held = false;      // the opening waits for Release()
 bool finished = false;  // the watch's thread has returned
 std::atomic<Output> state{Output::Opening};
 bool silenceSaid = false;  // once for the run
@@ -74,6 +75,14 @@ struct Watcher {
     {
         std::unique_lock lock(watchState);
         wake.wait_for(lock, LookInterval, [] { return stopping || removed; });
+        return stopping;
+    }
+
+    // True when the watch stops before the opening is released.
+    static bool HeldTillStop()
+    {
+        std::unique_lock lock(watchState);
+        wake.wait(lock, [] { return stopping || !held; });
         return stopping;
     }
 
@@ -131,8 +140,9 @@ struct Watcher {
         FramesMoved = Clock::now();
     }
 
-    // The real output when there is one, else SDL's silent dummy output.
-    void OpenFirst()
+    // The real output when there is one, else SDL's silent dummy output; false
+    // when not even that opens, and nothing is left to watch.
+    bool OpenFirst()
     {
         const bool heard = MixerOutput::Open(nullptr);
         if (!heard && !std::exchange(silenceSaid, true)) {
@@ -143,6 +153,7 @@ struct Watcher {
         }
         TakeRemoval();
         ComeBack(heard, "");
+        return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
     }
 
     void Lose()
@@ -193,14 +204,12 @@ struct Watcher {
     }
 };
 
-// Loads the SoundFont, opens the output, then watches it. An output that even
-// the silent driver does not give is left alone.
+// Loads the SoundFont, opens the output once released, then watches it.
 void Watch()
 {
     Synthesizer::Load();
     Watcher watcher;
-    watcher.OpenFirst();
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+    if (!Watcher::HeldTillStop() && watcher.OpenFirst()) {
         while (!Watcher::Pause()) {
             watcher.LookOnce();
         }
@@ -246,11 +255,12 @@ WatchThread watch;
 
 }  // namespace
 
-void OutputWatch::Start()
+void OutputWatch::Start(bool heldOpening)
 {
     {
         const std::lock_guard lock(watchState);
         stopping = finished = removed = false;
+        held = heldOpening;
     }
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     SDL_SetEventFilter(NoteRemoval, nullptr);
@@ -261,6 +271,15 @@ void OutputWatch::Start()
     } catch (const std::system_error&) {
         Watcher().OpenFirst();  // without a thread to be had, nothing watches the output
     }
+}
+
+void OutputWatch::Release()
+{
+    {
+        const std::lock_guard lock(watchState);
+        held = false;
+    }
+    wake.notify_all();
 }
 
 bool OutputWatch::Stop()

@@ -9,7 +9,10 @@ namespace orbidan::sound {
 // (README.md). The loss and the return are each said once on standard error.
 class OutputWatch {
 public:
-    static void Start();  // returns at once; the output is Opening until the thread has opened it
+    // Returns at once; the output is Opening until the thread has opened it,
+    // which a held one does only after Release().
+    static void Start(bool held);
+    static void Release();
     // Waits half a second at most for an attempt under way; false when the
     // thread is still stuck in it, and is left to the process's end.
     static bool Stop();
