@@ -22,6 +22,7 @@ pairs=${2:-5}
 
 game_title='ORBIDAN v1.1    '
 baseline_title='ORBIDAN baseline'
+menu_seconds=10
 mission_seconds=20
 client_height=304
 
@@ -80,31 +81,49 @@ stop_program() {
   program_pid=
 }
 
-# One run of one program: prints "<start-up ms> <peak RSS KiB> <CPU % of one core>
-# <CPU ms used up to the painted window>".
+# The CPU each process used over SECONDS, in % of one core, in the order given:
+# cpu_shares SECONDS PID...
+cpu_shares() {
+  local seconds=$1 pid t0 t1 i=0
+  shift
+  local -a before=() shares=()
+  t0=$(now_ns)
+  for pid in "$@"; do before+=("$(cpu_ticks "$pid")"); done
+  sleep "$seconds"
+  t1=$(now_ns)
+  for pid in "$@"; do
+    shares+=("$(awk -v dt=$(($(cpu_ticks "$pid") - before[i])) -v ns=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" \
+                'BEGIN { printf "%.2f", 100 * dt / hz / (ns / 1e9) }')")
+    i=$((i + 1))
+  done
+  echo "${shares[*]}"
+}
+
+# One run of one program: prints "<start-up ms> <peak RSS KiB> <CPU % of one core
+# during the mission> <CPU ms used up to the painted window> <CPU % in the menu>
+# <the sound server's CPU % in the menu> <the sound server's CPU % during the
+# mission>".
 run_once() {
   local title=$1 program=$2 expect_motion=$3
-  local report=$work/time.txt launched start_ms start_cpu ticks0 ticks1 t0 t1
+  local report=$work/time.txt launched start_ms start_cpu menu server_menu mission server_mission
   rm -f "$report"
   launched=$("$tools/xwatch" launch "$title" -- /usr/bin/time -v -o "$report" "$program" \
              2>>"$log") || fail "$program did not open its window (see $log)"
   read -r program_pid start_ms start_cpu _ <<<"$launched"
+  sleep 1
+  read -r menu server_menu <<<"$(cpu_shares "$menu_seconds" "$program_pid" "$pulse_pid")"
   choose_start_mission "$title"
   if [ "$expect_motion" = yes ]; then
     "$tools/xwatch" moves "$title" 10 || fail "the mission did not start in $program"
   fi
   sleep 1
-  t0=$(now_ns); ticks0=$(cpu_ticks "$program_pid")
-  sleep "$mission_seconds"
-  t1=$(now_ns); ticks1=$(cpu_ticks "$program_pid")
+  read -r mission server_mission <<<"$(cpu_shares "$mission_seconds" "$program_pid" "$pulse_pid")"
   if [ "$expect_motion" = yes ]; then
     "$tools/xwatch" moves "$title" 5 || fail "the mission in $program ended before the measurement did"
   fi
   stop_program "$program_pid" "$report"
-  awk -v ms="$start_ms" -v dt=$((ticks1 - ticks0)) -v ns=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" \
-      -v rss="$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$report")" \
-      -v start_cpu="$start_cpu" \
-      'BEGIN { printf "%s %s %.2f %s\n", ms, rss, 100 * dt / hz / (ns / 1e9), start_cpu }'
+  echo "$start_ms $(sed -n 's/.*Maximum resident set size (kbytes): //p' "$report") $mission $start_cpu" \
+       "$menu $server_menu $server_mission"
 }
 
 # Only the start-up of one program: prints "<start-up ms> <CPU ms used up to the
@@ -149,7 +168,7 @@ run_pairs() {
     run_once "$game_title" "$play/orbidan" yes >"$work/game.last"
     run_once "$baseline_title" "$tools/orbidan_baseline" no >"$work/baseline.last"
     echo "  game: $(cat "$work/game.last")   baseline: $(cat "$work/baseline.last")" \
-         "  (start ms, peak KiB, CPU %, start CPU ms)" >&2
+         "  (start ms, peak KiB, mission CPU %, start CPU ms, menu CPU %, server's menu / mission CPU %)" >&2
     if [ "$pair" -gt 0 ]; then
       cat "$work/game.last" >>"$work/game.runs"
       cat "$work/baseline.last" >>"$work/baseline.runs"
@@ -207,6 +226,10 @@ print_table() {
   gc=$(column_median "$work/game.runs" 3); bc=$(column_median "$work/baseline.runs" 3)
   local gsc bsc
   gsc=$(column_median "$work/game.runs" 4); bsc=$(column_median "$work/baseline.runs" 4)
+  local gmenu bmenu gsm bsm gsr bsr
+  gmenu=$(column_median "$work/game.runs" 5); bmenu=$(column_median "$work/baseline.runs" 5)
+  gsm=$(column_median "$work/game.runs" 6); bsm=$(column_median "$work/baseline.runs" 6)
+  gsr=$(column_median "$work/game.runs" 7); bsr=$(column_median "$work/baseline.runs" 7)
   local gq bq
   gq=$(column_median "$work/game.starts" 1); bq=$(column_median "$work/baseline.starts" 1)
   local mean p99 bare_mean bare_p99 busy_p99 busy_bare_p99 before_p99 busy_before_p99 shot_median shot_p99 shot_max
@@ -235,8 +258,11 @@ print_table() {
   row "CPU time up to the painted window" "$gsc ms" "$bsc ms" "$(ratio "$gsc" "$bsc")" "" ""
   row "peak resident memory" "$(mib "$gm") MiB" "$(mib "$bm") MiB" "$(ratio "$gm" "$bm")" "≤ baseline + 10 MiB" \
       "$(verdict "$gm <= $bm + 10240")"
+  row "CPU in the menu, ${menu_seconds} s" "$gmenu %" "$bmenu %" "$(ratio "$gmenu" "$bmenu")" "" ""
   row "CPU during a mission, ${mission_seconds} s" "$gc %" "$bc %" "$(ratio "$gc" "$bc")" "≤ 1.3 ×" \
       "$(verdict "$gc <= 1.3 * $bc")"
+  row "the sound server's CPU, menu / mission" "$gsm / $gsr %" "$bsm / $bsr %" \
+      "$(ratio "$gsm" "$bsm") / $(ratio "$gsr" "$bsr")" "" ""
   row "Timer1 period, mean of 1000" "$mean ms" "$bare_mean ms" "$(ratio "$mean" "$bare_mean")" \
       "55 ± 0.5 ms" "$(verdict "$mean >= 54.5 && $mean <= 55.5")"
   row "Timer1 period, p99 deviation" "$p99 ms" "$bare_p99 ms" "$(ratio "$p99" "$bare_p99")" "≤ 1.5 ×, ≤ 3 ms" \

@@ -10,8 +10,7 @@
 
 #include "DefaultSound.h"
 #include "EffectCache.h"
-#include "MixerLock.h"
-#include "MixerRelease.h"
+#include "MixerOutput.h"
 #include "SoundFileLookup.h"
 #include "WaveFile.h"
 
@@ -61,8 +60,8 @@ std::optional<std::int64_t> StartHeard(std::string_view file)
 
 bool StillMixed()
 {
-    const MixerLock lock = LockMixer();
-    return MixerReady() && Mix_Playing(EffectChannel) != 0;
+    const MixerOutput::Lock lock = MixerOutput::Locked();
+    return MixerOutput::Ready(lock) && Mix_Playing(EffectChannel) != 0;
 }
 
 // For the effect's length, and on while the mixer still plays it; the mixer
@@ -83,23 +82,14 @@ void PlayEffect(std::string_view file, bool wait)
 {
     std::optional<std::int64_t> lengthMs;
     {
-        const MixerLock lock = LockMixer();
-        if (MixerReady()) {
+        const MixerOutput::Lock lock = MixerOutput::Locked();
+        if (MixerOutput::Ready(lock)) {
             lengthMs = StartHeard(file);
         }
     }
     if (wait) {
         HoldFor(lengthMs ? *lengthMs : UnheardLengthMs(file));
     }
-}
-
-void ReleaseEffects()
-{
-    const MixerLock lock = LockMixer();
-    if (MixerReady()) {
-        Mix_HaltChannel(EffectChannel);  // a closed mixer has no channels
-    }
-    EffectCache::Clear();
 }
 
 }  // namespace orbidan::sound

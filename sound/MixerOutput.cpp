@@ -22,6 +22,9 @@ constexpr int MixChannels = 1;
 // (Synthesizer.cpp), without clipping.
 constexpr int EffectVolume = MIX_MAX_VOLUME * 6 / 10;
 
+std::mutex mixer;
+bool away = false;
+
 bool StartAudio(const char* driver)
 {
     if (driver != nullptr) {
@@ -71,6 +74,16 @@ std::string MixerOutput::Driver()
 {
     const char* driver = SDL_GetCurrentAudioDriver();
     return driver == nullptr ? std::string() : std::string(driver);
+}
+
+MixerOutput::Lock MixerOutput::Locked() { return Lock(mixer); }
+
+bool MixerOutput::Ready(const Lock&) { return !away && Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+
+void MixerOutput::SetAway(bool isAway)
+{
+    const Lock lock = Locked();
+    away = isAway;
 }
 
 }  // namespace orbidan::sound

@@ -14,7 +14,6 @@
 #include <thread>
 #include <utility>
 
-#include "MixerLock.h"
 #include "MixerOutput.h"
 #include "Synthesizer.h"
 
@@ -27,8 +26,6 @@ using namespace std::chrono_literals;
 constexpr auto LookInterval = 250ms;  // between two looks at the audio clock
 constexpr auto RetryInterval = 1s;
 constexpr auto StallAllowed = 2s;  // the audio clock standing still this long is a loss
-// Quitting waits this long for an attempt under way; a thread still stuck in a
-// sound server's connect after it is left to the end of the process.
 constexpr auto StopAllowed = 500ms;
 // A sound server that starts after the game is reached through these. Other
 // drivers, such as ALSA's, would complain on standard error at every try.
@@ -38,19 +35,12 @@ using Output = AudioDevice::Output;
 
 std::mutex watchState;
 std::condition_variable wake;
-std::uint64_t removals = 0;  // of the mixer's device, as SDL reported them
+bool removed = false;  // SDL reported the open device removed
 bool stopping = false;
-bool finished = false;                       // the watch's thread has returned
-std::atomic<Output> shown{Output::Opening};  // the state, as others read it
-bool silenceReported = false;
-
-void ReportSilenceOnce(const std::string& reason)
-{
-    if (!silenceReported) {
-        std::cerr << "orbidan: no sound device (" << reason << "); the game goes on without sound\n";
-        silenceReported = true;
-    }
-}
+bool held = false;      // the opening waits for Release()
+bool finished = false;  // the watch's thread has returned
+std::atomic<Output> state{Output::Opening};
+bool silenceSaid = false;  // once for the run
 
 // Runs on the thread that posts the event, SDL's audio thread or a back end's.
 // Nothing reads SDL's event queue, so every event is dropped here. The mixer's
@@ -61,143 +51,133 @@ int NoteRemoval(void*, SDL_Event* event)
     if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.iscapture == 0 && event->adevice.which != 0) {
         {
             const std::lock_guard lock(watchState);
-            ++removals;
+            removed = true;
         }
         wake.notify_all();
     }
     return 0;
 }
 
-// The state of the watch's own thread, which alone changes it.
+// What the watch's own thread keeps. The output is lost when SDL reports its
+// device removed (a sound server that stopped, a device unplugged), or when the
+// mixed output stands still for StallAllowed (a hung server, or SDL's PipeWire
+// output, which reports no loss). A lost output is tried again at once, then
+// once a second on the same driver; the silent fallback tries a sound server's
+// driver once a second (or the one SDL_AUDIODRIVER names).
 struct Watcher {
-    Output State = Output::Opening;
-    std::string Driver;                 // of the output that was heard
-    std::uint64_t RemovalsTakenUp = 0;  // removals up to here belong to devices already closed
+    std::string Driver;  // of the output that was heard
     Clock::time_point NextTry;
-    std::int64_t ClockSeen = -1;
-    Clock::time_point ClockMoved;
+    std::uint64_t FramesSeen = 0;
+    Clock::time_point FramesMoved;
 
     // True when the watch stops.
-    bool Pause()
+    static bool Pause()
     {
         std::unique_lock lock(watchState);
-        wake.wait_for(lock, LookInterval, [this] { return stopping || removals != RemovalsTakenUp; });
+        wake.wait_for(lock, LookInterval, [] { return stopping || removed; });
         return stopping;
     }
 
-    bool RemovedSinceTakenUp()
+    // True when the watch stops before the opening is released.
+    static bool HeldTillStop()
+    {
+        std::unique_lock lock(watchState);
+        wake.wait(lock, [] { return stopping || !held; });
+        return stopping;
+    }
+
+    // Whether SDL has reported the device removed since the last call: reports
+    // that come while no device is open belong to the closed one.
+    static bool TakeRemoval()
     {
         const std::lock_guard lock(watchState);
-        return removals != RemovalsTakenUp;
+        return std::exchange(removed, false);
     }
 
-    void TakeUpRemovals()
+    bool FramesStand()
     {
-        const std::lock_guard lock(watchState);
-        RemovalsTakenUp = removals;
-    }
-
-    bool ClockStands()
-    {
-        const std::int64_t now = Synthesizer::MixedMilliseconds();
-        if (now != ClockSeen) {
-            ClockSeen = now;
-            ClockMoved = Clock::now();
+        const std::uint64_t now = Synthesizer::MixedFrames();
+        if (now != FramesSeen) {
+            FramesSeen = now;
+            FramesMoved = Clock::now();
         }
-        return Clock::now() - ClockMoved > StallAllowed;
+        return Clock::now() - FramesMoved > StallAllowed;
     }
 
-    void Enter(Output state)
+    // The mixer closes, which may wait for a hung server, on this thread alone.
+    static void GoAway()
     {
-        State = state;
-        shown.store(state);
-    }
-
-    void Hear()
-    {
-        Enter(Output::Heard);
-        ClockSeen = -1;
-        ClockStands();
-    }
-
-    // The real output when there is one, else SDL's silent dummy output. The
-    // mixer is away from before the thread starts until it is open.
-    void OpenFirst()
-    {
-        const bool heard = MixerOutput::Open(nullptr);
-        if (!heard) {
-            ReportSilenceOnce(SDL_GetError());
-            MixerOutput::Open(SilentDriver);
-        }
-        Driver = MixerOutput::Driver();
-        TakeUpRemovals();
-        {
-            const MixerLock lock = LockMixer();
-            SetMixerAway(false);
-        }
-        if (heard) {
-            Hear();
-        } else {
-            Enter(Output::Silent);
-            NextTry = Clock::now() + RetryInterval;
-        }
-    }
-
-    // The mixer goes away from the interface thread and closes, which may wait
-    // for a hung server, on this thread only.
-    void LoseOutput()
-    {
-        std::cerr << "orbidan: the sound device is lost; the game goes on without sound until one is back\n";
-        Enter(Output::Lost);
-        {
-            const MixerLock lock = LockMixer();
-            SetMixerAway(true);
-        }
+        MixerOutput::SetAway(true);
         MixerOutput::Close();
-        TakeUpRemovals();
-        NextTry = Clock::now();
+        TakeRemoval();
     }
 
-    // The device that just opened counts only if SDL has not reported it lost
-    // meanwhile.
-    bool OpenedAndKept(const char* driver)
+    // The device that opened counts only if SDL has not reported it lost meanwhile.
+    static bool OpenedAndKept(const char* driver)
     {
         if (!MixerOutput::Open(driver)) {
             return false;
         }
-        if (RemovedSinceTakenUp()) {
+        if (TakeRemoval()) {
             MixerOutput::Close();
-            TakeUpRemovals();
             return false;
         }
         return true;
     }
 
-    void TryReopen()
+    void ComeBack(bool heard, const char* said)
     {
-        if (!OpenedAndKept(Driver.c_str())) {
+        MixerOutput::SetAway(false);
+        if (!heard) {
+            state.store(Output::Silent);
             NextTry = Clock::now() + RetryInterval;
             return;
         }
-        {
-            const MixerLock mixer = LockMixer();
-            SetMixerAway(false);
+        std::cerr << said;
+        Driver = MixerOutput::Driver();
+        state.store(Output::Heard);
+        FramesSeen = Synthesizer::MixedFrames();
+        FramesMoved = Clock::now();
+    }
+
+    // The real output when there is one, else SDL's silent dummy output; false
+    // when not even that opens, and nothing is left to watch.
+    bool OpenFirst()
+    {
+        const bool heard = MixerOutput::Open(nullptr);
+        if (!heard && !std::exchange(silenceSaid, true)) {
+            std::cerr << "orbidan: no sound device (" << SDL_GetError() << "); the game goes on without sound\n";
         }
-        std::cerr << "orbidan: the sound is back\n";
-        Hear();
+        if (!heard) {
+            MixerOutput::Open(SilentDriver);
+        }
+        TakeRemoval();
+        ComeBack(heard, "");
+        return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+    }
+
+    void Lose()
+    {
+        std::cerr << "orbidan: the sound device is lost; the game goes on without sound until one is back\n";
+        state.store(Output::Lost);
+        GoAway();
+        NextTry = Clock::now();
+    }
+
+    void TryReopen()
+    {
+        if (OpenedAndKept(Driver.c_str())) {
+            ComeBack(true, "orbidan: the sound is back\n");
+        } else {
+            NextTry = Clock::now() + RetryInterval;
+        }
     }
 
     // The silent output gives way while a sound server is tried, without the
     // lock: a server that hangs holds this thread alone.
     void TryLeaveSilence()
     {
-        NextTry = Clock::now() + RetryInterval;
-        {
-            const MixerLock lock = LockMixer();
-            SetMixerAway(true);
-        }
-        MixerOutput::Close();
-        TakeUpRemovals();
+        GoAway();
         const bool driverChosen = SDL_getenv("SDL_AUDIODRIVER") != nullptr;
         const bool real =
             OpenedAndKept(driverChosen ? nullptr : ServerDrivers) && MixerOutput::Driver() != SilentDriver;
@@ -205,50 +185,32 @@ struct Watcher {
             MixerOutput::Close();
             MixerOutput::Open(SilentDriver);
         }
-        {
-            const MixerLock lock = LockMixer();
-            SetMixerAway(false);
-        }
-        if (real) {
-            Driver = MixerOutput::Driver();
-            std::cerr << "orbidan: a sound device answers; the game is heard from now on\n";
-            Hear();
-        }
+        ComeBack(real, "orbidan: a sound device answers; the game is heard from now on\n");
     }
 
     void LookOnce()
     {
-        switch (State) {
-            case Output::Heard:
-                if (RemovedSinceTakenUp() || ClockStands()) {
-                    LoseOutput();
-                }
-                break;
-            case Output::Lost:
-                TakeUpRemovals();  // no device is open: what SDL reports belongs to the closed one
-                if (Clock::now() >= NextTry) {
-                    TryReopen();
-                }
-                break;
-            case Output::Silent:
-                TakeUpRemovals();
-                if (Clock::now() >= NextTry) {
-                    TryLeaveSilence();
-                }
-                break;
-            case Output::Opening: break;
+        const Output now = state.load();
+        if (now == Output::Heard) {
+            if (TakeRemoval() || FramesStand()) {
+                Lose();
+            }
+            return;
+        }
+        TakeRemoval();  // no device of the game's is heard: what SDL reports belongs to a closed one
+        if (Clock::now() >= NextTry) {
+            now == Output::Lost ? TryReopen() : TryLeaveSilence();
         }
     }
 };
 
-// Opens the output, then watches it. An output that even the silent driver
-// does not give is left alone.
+// Loads the SoundFont, opens the output once released, then watches it.
 void Watch()
 {
+    Synthesizer::Load();
     Watcher watcher;
-    watcher.OpenFirst();
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
-        while (!watcher.Pause()) {
+    if (!Watcher::HeldTillStop() && watcher.OpenFirst()) {
+        while (!Watcher::Pause()) {
             watcher.LookOnce();
         }
     }
@@ -263,70 +225,61 @@ void Watch()
 // The watch's thread. A program that ends by exit() while the watch runs, as
 // Qt ends it when the X server goes away, stops and joins it here: a thread
 // still joinable when it is destroyed ends the program with abort().
-class WatchThread {
-public:
+struct WatchThread {
+    std::thread Thread;
+
     WatchThread() = default;
     WatchThread(const WatchThread&) = delete;
     WatchThread& operator=(const WatchThread&) = delete;
     ~WatchThread() { StopAndJoin(); }
 
-    // Without a thread to be had, the caller opens the output and nothing watches it.
-    void Start()
-    {
-        finished = false;
-        try {
-            thread_ = std::thread(Watch);
-        } catch (const std::system_error&) {
-            Watcher().OpenFirst();
-        }
-    }
-
-    // Waits for an attempt under way, for StopAllowed at most; false when
-    // the thread is left running.
     bool StopAndJoin()
     {
-        if (!thread_.joinable()) {
+        if (!Thread.joinable()) {
             return true;
         }
         std::unique_lock lock(watchState);
         stopping = true;
         wake.notify_all();
         if (!wake.wait_for(lock, StopAllowed, [] { return finished; })) {
-            thread_.detach();
+            Thread.detach();
             return false;
         }
         lock.unlock();
-        thread_.join();
+        Thread.join();
         return true;
     }
-
-private:
-    std::thread thread_;
 };
 
 WatchThread watch;
 
 }  // namespace
 
-void OutputWatch::Listen()
+void OutputWatch::Start(bool heldOpening)
 {
     {
         const std::lock_guard lock(watchState);
-        stopping = false;
-        removals = 0;
+        stopping = finished = removed = false;
+        held = heldOpening;
     }
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     SDL_SetEventFilter(NoteRemoval, nullptr);
+    state.store(Output::Opening);
+    MixerOutput::SetAway(true);
+    try {
+        watch.Thread = std::thread(Watch);
+    } catch (const std::system_error&) {
+        Watcher().OpenFirst();  // without a thread to be had, nothing watches the output
+    }
 }
 
-void OutputWatch::Start()
+void OutputWatch::Release()
 {
-    shown.store(Output::Opening);
     {
-        const MixerLock lock = LockMixer();
-        SetMixerAway(true);
+        const std::lock_guard lock(watchState);
+        held = false;
     }
-    watch.Start();
+    wake.notify_all();
 }
 
 bool OutputWatch::Stop()
@@ -336,11 +289,10 @@ bool OutputWatch::Stop()
     }
     SDL_SetEventFilter(nullptr, nullptr);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
-    const MixerLock lock = LockMixer();
-    SetMixerAway(false);
+    MixerOutput::SetAway(false);
     return true;
 }
 
-AudioDevice::Output OutputWatch::State() { return shown.load(); }
+AudioDevice::Output OutputWatch::State() { return state.load(); }
 
 }  // namespace orbidan::sound

@@ -12,7 +12,6 @@
 #include <new>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "FluidSynthApi.h"
@@ -138,7 +137,7 @@ enum class Stage { NotStarted, Loading, Done };
 struct Shared {
     std::mutex Lock;
     std::condition_variable LoadDone;
-    int Devices = 0;
+    bool Open = false;
     Stage Load = Stage::NotStarted;
     Loaded Synth;
     std::vector<fluid_player_t*> Players;
@@ -148,45 +147,21 @@ struct Shared {
 Shared& shared = *new Shared;
 std::atomic<std::uint64_t> framesMixed{0};
 
-// The loader's thread, joined when the program ends by exit() with the load
-// under way.
-class LoaderThread {
-public:
-    LoaderThread() = default;
-    LoaderThread(const LoaderThread&) = delete;
-    LoaderThread& operator=(const LoaderThread&) = delete;
-    ~LoaderThread() { Join(); }
-
-    bool Start(fluid_settings_t* settings)
-    {
-        try {
-            thread_ = std::thread([settings] {
-                Loaded result = Load(settings);
-                {
-                    const std::lock_guard lock(shared.Lock);
-                    shared.Synth = std::move(result);
-                    shared.Load = Stage::Done;
-                }
-                shared.LoadDone.notify_all();
-            });
-            return true;
-        } catch (const std::system_error&) {
-            return false;
-        }
+// The one load, by whoever comes first, without the lock.
+void LoadOnce(Synthesizer::Lock& lock)
+{
+    if (shared.Load != Stage::NotStarted) {
+        return;
     }
-
-    void Join()
-    {
-        if (thread_.joinable()) {
-            thread_.join();
-        }
-    }
-
-private:
-    std::thread thread_;
-};
-
-LoaderThread loader;
+    shared.Load = Stage::Loading;
+    fluid_settings_t* settings = shared.Synth.Settings;
+    lock.unlock();
+    Loaded loaded = Load(settings);
+    lock.lock();
+    shared.Synth = std::move(loaded);
+    shared.Load = Stage::Done;
+    shared.LoadDone.notify_all();
+}
 
 // A player plays, or notes of one that came to its end die away. A stop or a
 // close cuts them off at once, release tails and reverberation included, until
@@ -221,40 +196,33 @@ void MixMusic(void*, Uint8* stream, int bytes)
 
 void Synthesizer::Open()
 {
-    Lock lock(shared.Lock);
-    ++shared.Devices;
-    if (shared.Load != Stage::NotStarted) {
-        return;
-    }
-    shared.Load = Stage::Loading;
+    const std::lock_guard lock(shared.Lock);
+    shared.Open = true;
     if (shared.Synth.Settings == nullptr) {
         shared.Synth.Settings = NewSettings();
-    }
-    fluid_settings_t* settings = shared.Synth.Settings;
-    lock.unlock();
-    if (!loader.Start(settings)) {
-        lock.lock();
-        shared.Load = Stage::NotStarted;  // the first track loads it
     }
 }
 
 void Synthesizer::Close()
 {
     const std::lock_guard lock(shared.Lock);
-    --shared.Devices;
+    shared.Open = false;
+}
+
+void Synthesizer::Load()
+{
+    Lock lock(shared.Lock);
+    LoadOnce(lock);
 }
 
 Synthesizer::Lock Synthesizer::Locked() { return Lock(shared.Lock); }
 
 fluid_synth_t* Synthesizer::Get(Lock& lock)
 {
-    if (shared.Devices == 0) {
+    if (!shared.Open) {
         throw SynthesizerError("no MIDI device (no audio output is open)");
     }
-    if (shared.Load == Stage::NotStarted) {
-        shared.Synth = Load(shared.Synth.Settings);
-        shared.Load = Stage::Done;
-    }
+    LoadOnce(lock);
     shared.LoadDone.wait(lock, [] { return shared.Load == Stage::Done; });
     if (shared.Synth.Synth == nullptr) {
         throw SynthesizerError("no MIDI device (" + shared.Synth.Error + ")");
@@ -300,10 +268,5 @@ bool Synthesizer::Sounding()
 void Synthesizer::Hook() { Mix_HookMusic(MixMusic, nullptr); }
 
 std::uint64_t Synthesizer::MixedFrames() { return framesMixed.load(std::memory_order_relaxed); }
-
-std::int64_t Synthesizer::MixedMilliseconds()
-{
-    return static_cast<std::int64_t>(MixedFrames() * 1000 / static_cast<std::uint64_t>(SampleRate));
-}
 
 }  // namespace orbidan::sound

@@ -17,36 +17,30 @@ public:
 };
 
 // The program's one FluidSynth synthesizer with the General MIDI SoundFont,
-// loaded once for the run and independent of the output. Tracks are players on
-// it; the mixer's music hook renders it at 44.1 kHz. Every call into FluidSynth,
-// from any thread, is made while holding the lock that Lock() returns.
+// loaded once for the run; tracks are players on it, rendered by the mixer's
+// music hook. Every call into FluidSynth is made under Locked().
 class Synthesizer {
 public:
     using Lock = std::unique_lock<std::mutex>;
 
-    // Each audio device opens it and closes it; the first open starts the
-    // load on a thread of its own (or, with no thread to be had, leaves it to
-    // the first track). It stays loaded once loaded.
-    static void Open();
-    static void Close();
+    static void Open();   // the first audio device, on the caller's thread
+    static void Close();  // the last one
+    static void Load();   // the SoundFont, once for the run, on the output watch's thread
 
     static Lock Locked();
 
-    // Waits for the load; the synthesizer, or SynthesizerError saying why none
-    // can be had (also while no audio device is open).
+    // Waits for the load (or loads, when nobody has begun); throws
+    // SynthesizerError saying why there is none, also while no device is open.
     static _fluid_synth_t* Get(Lock& lock);
 
-    // A player on the synthesizer for the bytes of a checked MIDI file;
-    // throws SynthesizerError.
+    // On the bytes of a checked MIDI file; throws SynthesizerError.
     static _fluid_player_t* NewPlayer(Lock& lock, std::span<const std::uint8_t> midi);
     static void StopPlayer(const Lock& lock, _fluid_player_t* player);    // its notes end at once
     static void DeletePlayer(const Lock& lock, _fluid_player_t* player);  // its notes end at once
 
-    static bool Sounding();  // a player plays, or notes still sound
-    static void Hook();      // after the mixer opened: the music is mixed from now on
-    // Output mixed since the program started, at 44.1 kHz; stands while none is.
-    static std::uint64_t MixedFrames();
-    static std::int64_t MixedMilliseconds();
+    static bool Sounding();              // a player plays, or notes still sound
+    static void Hook();                  // after the mixer opened
+    static std::uint64_t MixedFrames();  // since the start, at 44.1 kHz; stands while nothing is mixed
 };
 
 }  // namespace orbidan::sound

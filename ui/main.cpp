@@ -23,10 +23,11 @@ QStringList ArgumentsOf(int argc, char** argv)
 
 // The player's language is chosen first, and the command line read before
 // anything opens: --help, --version and a wrong command line end here, in that
-// language, without a window or the sound device. The sound device then opens
-// on a thread of its own while Qt starts and the windows are built, which
-// never wait for it; the synthesizer loads its SoundFont beside them, and the
-// main track's open waits for that load alone.
+// language, without a window or the sound device. The synthesizer then loads
+// its SoundFont on the sound's own thread while Qt starts and the windows are
+// built, and the main track's open waits for that load alone. The output opens
+// on that thread once the application object has set the locale, which the
+// sound server's client library reads; nothing waits for it.
 // A program that reaches no display says so in one line and ends with
 // NoDisplayExitCode.
 int main(int argc, char** argv)
@@ -40,9 +41,10 @@ int main(int argc, char** argv)
     if (request.ExitCode) return *request.ExitCode;
 
     ScaleWindows(request.Scale);
-    const orbidan::sound::AudioDevice audio;
+    const orbidan::sound::AudioDevice audio(orbidan::sound::AudioDevice::Opening::Held);
     DisplayOpening opening;
     QApplication application(argc, argv);
+    audio.Release();
     opening.Opened();
     if (translator) QApplication::installTranslator(translator.get());
     MarkStartup("Qt and the X connection");

@@ -10,7 +10,11 @@ namespace orbidan::sound {
 // may nest: the first one opens the output, the last one closes it.
 class AudioDevice {
 public:
-    AudioDevice();
+    // A sound server's client library reads the locale while the output opens:
+    // a program that sets it after its first device (Qt's application object
+    // does) holds the opening until Release(). The SoundFont loads meanwhile.
+    enum class Opening { AtOnce, Held };
+    explicit AudioDevice(Opening opening = Opening::AtOnce);
     // The last one closes the output, waiting half a second at most for a
     // sound server: one that does not answer is left to the process's end.
     ~AudioDevice();
@@ -22,6 +26,7 @@ public:
     // nothing plays until it is back.
     enum class Output { Opening, Heard, Silent, Lost };
     Output State() const;
+    void Release() const;  // a held opening begins
 };
 
 // For programs that play the game with nobody listening, such as the tests and

@@ -86,6 +86,14 @@ class Recorder:
         with self.lock:
             return bool(self.times)
 
+    def began(self):
+        """The arrival of the first block. PulseAudio's null sink renders 2 s
+        at once until a client asks it for less, and asks again only at the end
+        of that block: the first block comes 2 s after the sink's start, or 4 s
+        when parec connects after that."""
+        with self.lock:
+            return self.times[0]
+
     def first_heard(self, since, threshold):
         """The arrival time of the first block at or above threshold dB, or None."""
         return next((t for t, p in self.blocks(since) if p >= threshold), None)

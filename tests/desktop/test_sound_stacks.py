@@ -9,7 +9,10 @@ import unittest
 from game import choose
 from x_session import HEARD_LEVEL, XSessionCase
 
-LATE_SERVER_WITHIN = 3.0   # seconds after a late server answers: a try a second, and a loaded machine's margin
+# Seconds from a late server's answer to the game's stream there: a try a
+# second, a look at the clock every 0.25 s, and an opening on a loaded machine.
+GAME_BACK_WITHIN = 2.5
+HEARD_WITHIN = 0.5  # seconds from the recording's first block to the game heard in it
 BRICKS_TAKEN_MEANWHILE = 2  # by the raiders while the server is away
 STREAM_NAMED = {
     "application.name": '"ORBIDAN"',
@@ -37,12 +40,21 @@ class SoundStackTest(XSessionCase):
         self.check(lambda: "no sound device" in self.game_said(), "the game says it goes on without sound")
         self.session.start_sound_server()
         answered = time.monotonic()
+        stream = self.check(lambda: self.session.playing_streams() and time.monotonic(),
+                            "the game's stream at the late server")
+        # The recording starts only now, so its own start (Recorder.began) is
+        # not counted against the game.
         recorder = self.record("after-the-server-starts")
-        back = self.check(lambda: recorder.first_heard(answered, HEARD_LEVEL), "the game heard once the server is up")
-        print(f"the game heard {back - answered:.2f} s after the late server answered")
-        self.expect(back - answered <= LATE_SERVER_WITHIN,
-                    f"the game heard within {LATE_SERVER_WITHIN:g} s after the server answers"
-                    f" (took {back - answered:.2f} s; {recorder.wave_path})")
+        began = recorder.began()
+        back = self.check(lambda: recorder.first_heard(began, HEARD_LEVEL), "the game heard once the server is up")
+        print(f"the game's stream {stream - answered:.2f} s after the late server answered; the recording's first"
+              f" block {began - answered:.2f} s after it, the game heard {back - began:.2f} s after that")
+        self.expect(stream - answered <= GAME_BACK_WITHIN,
+                    f"the game's stream within {GAME_BACK_WITHIN:g} s after the late server answers"
+                    f" (took {stream - answered:.2f} s)")
+        self.expect(back - began <= HEARD_WITHIN,
+                    f"the game heard within {HEARD_WITHIN:g} s of the recording's first block"
+                    f" (took {back - began:.2f} s; {recorder.wave_path})")
         self.expect_stream_named()
         self.expect(program.running(), f"the program runs on (see {program.log_path})")
         self.close_through_farewell()

@@ -144,6 +144,22 @@ TEST(AudioDeviceTest, DevicesMayNest)
     EXPECT_NO_THROW(player.Open());
 }
 
+// The program holds the opening while Qt sets the locale: the output opens
+// only once released, and a device ended while held ends at once.
+TEST(AudioDeviceTest, HeldOpeningBeginsOnlyOnceReleased)
+{
+    PreferSilentOutput();
+    {
+        const AudioDevice device(AudioDevice::Opening::Held);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(device.State(), AudioDevice::Output::Opening) << "the output opened before its release";
+        device.Release();
+        test::WaitForTheOutput(device);
+        EXPECT_EQ(device.State(), AudioDevice::Output::Heard);
+    }
+    EXPECT_LT(test::SecondsOf([] { const AudioDevice device(AudioDevice::Opening::Held); }), 0.5);
+}
+
 // "Začít misi" chosen at once: the bomb holds the game for its length while
 // the device still opens, and sounds once it has.
 TEST(AudioDeviceTest, WaitedEffectHoldsItsLengthWhileTheDeviceOpens)

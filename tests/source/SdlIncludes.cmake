@@ -12,6 +12,7 @@ set(sdl_folders
   tests/badfiles/ # so do the bad-file tests
   tests/ui/       # a shot is heard in the mixer
   bench/probe/    # the shot latency, seen in the mixer's post-mix stage
+  bench/baseline/ # the bare stack, on SDL2_mixer without the game's sound
   fuzz/           # the fuzz targets, on the sound built alone
 )
 
