@@ -56,14 +56,14 @@ class WaylandDesktopCase(DesktopCase):
         return self.field
 
     def natural_field(self):
-        """The field at its natural size, every brick standing; GNOME Shell
-        starts in its overview, which Escape leaves."""
+        """The field at its natural size; GNOME Shell starts in its overview,
+        which shows it scaled down and which Escape leaves."""
         self.polls += 1
         if self.compositor == "gnome-shell" and self.polls % ESCAPE_EVERY == 0:
             self.screen.key("Escape")
         corner = game.find_field(self.screen, 0, 0, *SIZE)
         field = corner and Field(self.screen, *corner)
-        whole = field if field and field.bricks_standing() == game.Columns * game.Levels else None
+        whole = field if field and field.at_natural_size() else None
         # GNOME 48 slides a new window into its place: the field counts once
         # it stands at the same place twice in a row.
         settled = whole and corner == self.last_corner
