@@ -35,6 +35,7 @@ class WaylandDesktopCase(DesktopCase):
     cursor_in_picture = True  # the compositor draws the cursor into its output (else: the X server's cursor)
     dialogs_over_main_window = True
     cursor_follows_client_area = True  # the system's cursor over the menu bar and the title bar
+    passes_pointer_jumps = True  # a jump of the X pointer reaches the client as a motion
 
     def setUp(self):
         if self.compositor is None:
@@ -70,6 +71,15 @@ class WaylandDesktopCase(DesktopCase):
         self.last_corner = corner if whole else None
         return whole if settled else None
 
+    def move_pointer(self, x, y):
+        """The pointer to a point of the screen, as a player's pointer gets
+        there: by moving. Where the compositor passes a jump of the X pointer
+        on only with the next relative motion, one pixel there and back
+        follows the jump."""
+        self.screen.move_pointer(x, y)
+        if not self.passes_pointer_jumps:
+            self.screen.nudge_pointer()
+
     def gun_sight_at(self, x, y):
         if not self.cursor_in_picture:
             cursor = self.screen.cursor_image()  # KWin gives the X server the picture in a larger square
@@ -77,7 +87,7 @@ class WaylandDesktopCase(DesktopCase):
             green = sum(1 for j in range(cursor.height) for i in range(cursor.width)
                         if cursor.pixel(i, j)[3] > 200 and bright_green(cursor.pixel(i, j)[:3]))
             return hot == GunSightHotspot and cursor.pixel(*hot)[:3] == (255, 0, 0) and green >= GREEN_OF_THE_SIGHT
-        box = self.screen.grab(x - SIGHT_BOX // 2, y - SIGHT_BOX // 2, SIGHT_BOX, SIGHT_BOX)
+        box = self.screen.grab(max(0, x - SIGHT_BOX // 2), max(0, y - SIGHT_BOX // 2), SIGHT_BOX, SIGHT_BOX)
         return box.count(bright_green) >= GREEN_OF_THE_SIGHT
 
     def test_cursor_dialogs_and_farewell(self):
@@ -89,12 +99,12 @@ class WaylandDesktopCase(DesktopCase):
             if not self.cursor_follows_client_area:
                 print(f"{self.compositor}: the cursor over the {name} is not checked")
                 continue
-            self.screen.move_pointer(*sight)
+            self.move_pointer(*sight)
             self.check(lambda: self.gun_sight_at(*sight), "the gun sight over the field")
-            self.screen.move_pointer(x, y)
+            self.move_pointer(x, y)
             self.check(lambda: not self.gun_sight_at(x, y),
                        f"the system's cursor over the {name}, straight from the field")
-        self.screen.move_pointer(*sight)
+        self.move_pointer(*sight)
         self.check(lambda: self.gun_sight_at(*sight), "the gun sight over the field again")
 
         before = field.grab()
@@ -132,7 +142,7 @@ class WaylandDesktopCase(DesktopCase):
         press that comes with the move would overtake."""
         xs, y = self.check(field.menu_bar, "the menu bar shows its three captions")
         self.screen.move_pointer(xs[item] - 2, y)
-        self.screen.move_pointer(xs[item], y)
+        self.move_pointer(xs[item], y)
         if self.cursor_follows_client_area:
             self.check(lambda: not self.gun_sight_at(xs[item], y), "the system's cursor over the menu bar")
         choose(self.check, self.screen, field, item, entry_downs)
@@ -144,9 +154,11 @@ class WaylandDesktopCase(DesktopCase):
 class GnomeShellWaylandTest(WaylandDesktopCase):
     compositor = "gnome-shell"
     socket = "orbidan-desk-gnome-shell"
-    # Not yet mended: GNOME Shell keeps the gun sight over the menu bar and
-    # the title bar when the pointer comes straight from the field.
-    cursor_follows_client_area = False
+    # Nested in Xvfb, GNOME Shell moves its pointer to where xdotool makes
+    # the X pointer jump, but tells the client under it only with the next
+    # relative motion: the game kept the gun sight over the menu bar, not
+    # knowing the pointer had left the field.
+    passes_pointer_jumps = False
     # Not yet mended: GNOME 43 places the help dialog under the main window,
     # its parent.
     dialogs_over_main_window = False

@@ -127,6 +127,11 @@ class Screen:
     def move_pointer(self, x, y):
         self._xdotool("mousemove", str(x), str(y))
 
+    def nudge_pointer(self):
+        """One pixel to the right and back, as relative motions."""
+        self._xdotool("mousemove_relative", "--", "1", "0")
+        self._xdotool("mousemove_relative", "--", "-1", "0")
+
     def activate(self, window):
         self._xdotool("windowactivate", "--sync", str(window))
 
