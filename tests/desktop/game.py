@@ -124,6 +124,11 @@ def ink_runs(inked, gap):
     return middles
 
 
+def holds_field(picture):
+    """Whether a picture (a window's own) shows the field's sky anywhere."""
+    return any(picture.raw[at:at + 3] == bytes(AQUA) for at in range(0, len(picture.raw), 3))
+
+
 def find_field(screen, left, top, width, height):
     """The field's top-left corner inside a rectangle of the screen: the first
     aqua pixel, row by row, since the sky's corner is aqua in every drawing of

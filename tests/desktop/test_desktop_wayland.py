@@ -159,8 +159,10 @@ class GnomeShellWaylandTest(WaylandDesktopCase):
     # relative motion: the game kept the gun sight over the menu bar, not
     # knowing the pointer had left the field.
     passes_pointer_jumps = False
-    # Not yet mended: GNOME 43 places the help dialog under the main window,
-    # its parent.
+    # GNOME Shell (43 and 48) places the help dialog, whose parent the
+    # client names, as a window of its own beside the main window: it puts
+    # only modal dialogs over their parents, and the game's dialogs leave
+    # the main window usable.
     dialogs_over_main_window = False
 
 

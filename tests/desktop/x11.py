@@ -152,6 +152,13 @@ class Screen:
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
         return Picture(width, height, raw)
 
+    def window_picture(self, window, width, height):
+        """A window's own pixels, as the X server holds them, whatever the
+        screen shows of it."""
+        raw = subprocess.run(["import", "-window", str(window), "-depth", "8", "rgb:-"], env=self.env,
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+        return Picture(width, height, raw)
+
     def cursor_image(self):
         return read_cursor_image(self.env["DISPLAY"])
 
