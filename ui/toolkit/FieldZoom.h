@@ -31,6 +31,7 @@ private:
     void Follow();
     void Enlarge();
     void Restore();
+    void ReturnToPlace();
     void Fit();
     bool AtFixedSize() const;
     bool FrameKnown() const;
@@ -40,7 +41,8 @@ private:
     QGraphicsView* stage_ = nullptr;  // the central widget while enlarged
     QGraphicsProxyWidget* shown_ = nullptr;
     int scale_ = 1;
-    QPoint normalPlace_;  // where the window stood, at its fixed size
+    QPoint normalPlace_;      // where the window stood, at its fixed size
+    bool returning_ = false;  // back from enlarged, not yet at normalPlace_
 };
 
 }  // namespace orbidan::ui
