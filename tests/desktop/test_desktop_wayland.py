@@ -6,11 +6,13 @@ the arrow over the menu bar and the title bar, the help dialog over the main
 window, and the farewell box that ends the program."""
 
 import os
+import re
 import unittest
 
 import game
 from desktop_case import DesktopCase
 from game import Field, choose
+from servers import command_output
 from test_window_manager import FIELD_POINT, GunSightHotspot
 
 SIZE = (1280, 800)
@@ -27,6 +29,12 @@ def bright_green(rgb):
 
 def is_field_colour(rgb):
     return rgb in (game.AQUA, game.BRICK_GREY)
+
+
+def gnome_shell_version():
+    """GNOME Shell's major version, 0 where it is not to be had."""
+    found = re.search(r"GNOME Shell (\d+)", command_output(["gnome-shell", "--version"], os.environ))
+    return int(found.group(1)) if found else 0
 
 
 class WaylandDesktopCase(DesktopCase):
@@ -109,14 +117,12 @@ class WaylandDesktopCase(DesktopCase):
 
         before = field.grab()
         self.choose(field, 2)
-        left, top, width, height = FIELD_MIDDLE
         self.check(lambda: field.grab().raw != before.raw, "the help dialog opens")
-        self.screen.save_screenshot(os.path.join(self.folder, "help.png"))
-        middle = self.screen.grab(field.left + left, field.top + top, width, height)
-        covered = not any(is_field_colour(middle.pixel(x, y)) for x in range(width) for y in range(height))
-        print(f"the help dialog {'covers' if covered else 'leaves'} the middle of the main window on {self.compositor}")
         if self.dialogs_over_main_window:
-            self.expect(covered, "the help dialog over the middle of the main window")
+            self.check(lambda: self.middle_covered(field), "the help dialog over the middle of the main window")
+        self.screen.save_screenshot(os.path.join(self.folder, "help.png"))
+        covered = self.middle_covered(field)
+        print(f"the help dialog {'covers' if covered else 'leaves'} the middle of the main window on {self.compositor}")
 
         program = self.program_process
         self.choose(field, 0, entry_downs=2)
@@ -124,6 +130,14 @@ class WaylandDesktopCase(DesktopCase):
         self.polls = 0
         self.check(lambda: not self.answer_farewell(program), "the farewell box ends the program", game.EXIT_TIMEOUT)
         self.expect_equal(program.exit_code(), 0, f"the program's exit code (see {program.log_path})")
+
+    def middle_covered(self, field):
+        """Whether something other than the field covers the middle of the
+        main window: a dialog over it, once it stands there (GNOME Shell
+        lets a new window grow into its place)."""
+        left, top, width, height = FIELD_MIDDLE
+        middle = self.screen.grab(field.left + left, field.top + top, width, height)
+        return not any(is_field_colour(middle.pixel(x, y)) for x in range(width) for y in range(height))
 
     def answer_farewell(self, program):
         """Return for the farewell box, pressed again now and then: the list
@@ -159,11 +173,13 @@ class GnomeShellWaylandTest(WaylandDesktopCase):
     # relative motion: the game kept the gun sight over the menu bar, not
     # knowing the pointer had left the field.
     passes_pointer_jumps = False
-    # GNOME Shell (43 and 48) places the help dialog, whose parent the
-    # client names, as a window of its own beside the main window: it puts
-    # only modal dialogs over their parents, and the game's dialogs leave
-    # the main window usable.
-    dialogs_over_main_window = False
+
+    @property
+    def dialogs_over_main_window(self):
+        """GNOME Shell 48 puts the help dialog over the main window, its
+        parent; GNOME Shell 43 places it as a window of its own, beside or
+        under it."""
+        return gnome_shell_version() >= 48
 
 
 class KWinWaylandTest(WaylandDesktopCase):
