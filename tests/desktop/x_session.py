@@ -90,12 +90,14 @@ class XSessionCase(DesktopCase):
         if self.polls % UNSHOWN_LOOK_EVERY or not (frame := self.screen.frame(self.main)):
             return
         area = (frame.client_left, frame.client_top, frame.client_width, frame.client_height)
-        if game.find_field(self.screen, *area) or not game.holds_field(self.screen.window_picture(self.main, *area[2:])):
+        held = self.screen.window_picture(self.main, frame.client_width, frame.client_height)
+        if game.find_field(self.screen, *area) or not game.holds_field(held):
             return
         print(f"{self.window_manager} shows the main window without the picture it holds; the pointer crosses"
               " its menu bar")
         self.screen.move_pointer(frame.client_left + MENU_BAR_POINT[0], frame.client_top + MENU_BAR_POINT[1])
-        self.screen.move_pointer(frame.client_left + frame.client_width // 2, frame.client_top + frame.client_height // 2)
+        self.screen.move_pointer(frame.client_left + frame.client_width // 2,
+                                 frame.client_top + frame.client_height // 2)
 
     def leave_overview(self):
         """GNOME Shell starts in its overview, which shows the windows
