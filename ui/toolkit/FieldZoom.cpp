@@ -44,10 +44,7 @@ FieldZoom::FieldZoom(QMainWindow& window, QWidget& field)
 bool FieldZoom::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_ && event->type() == QEvent::WindowStateChange) Follow();
-    const bool placed =
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize) && AtFixedSize() && FrameKnown();
-    if (watched == &window_ && placed && returning_) ReturnToPlace();
-    if (watched == &window_ && placed && !returning_ && event->type() == QEvent::Move)
+    if (watched == &window_ && event->type() == QEvent::Move && AtFixedSize() && FrameKnown())
         normalPlace_ = window_.frameGeometry().topLeft();
     if (stage_ != nullptr && watched == stage_->viewport() && event->type() == QEvent::Resize) Fit();
     return false;
@@ -86,23 +83,7 @@ void FieldZoom::Restore()
     shown_ = nullptr;
     scale_ = 1;
     window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
-    returning_ = true;
-    if (AtFixedSize() && FrameKnown()) ReturnToPlace();
-}
-
-// Back at its fixed size and framed again, the window goes back to where it
-// stood. Qt gives the window manager a frame's corner right only once it
-// knows the frame's extents: asked while the extents were changing, as the
-// frame came back, openbox put the client area's corner there, a title bar
-// higher.
-void FieldZoom::ReturnToPlace()
-{
-    QWindow* native = window_.windowHandle();
-    if (native == nullptr || window_.frameGeometry().topLeft() == normalPlace_) {
-        returning_ = false;
-        return;
-    }
-    native->setFramePosition(normalPlace_);
+    if (QWindow* native = window_.windowHandle()) native->setFramePosition(normalPlace_);
 }
 
 // Until the window manager has framed the window, Qt gives the client area's

@@ -31,7 +31,6 @@ private:
     void Follow();
     void Enlarge();
     void Restore();
-    void ReturnToPlace();
     void Fit();
     bool AtFixedSize() const;
     bool FrameKnown() const;
@@ -41,8 +40,7 @@ private:
     QGraphicsView* stage_ = nullptr;  // the central widget while enlarged
     QGraphicsProxyWidget* shown_ = nullptr;
     int scale_ = 1;
-    QPoint normalPlace_;      // where the window stood, at its fixed size
-    bool returning_ = false;  // back from enlarged, not yet at normalPlace_
+    QPoint normalPlace_;  // where the window stood, at its fixed size
 };
 
 }  // namespace orbidan::ui
