@@ -17,6 +17,7 @@ Columns, Levels = 10, 4
 RAIDER_BAND = (90, 224)  # the rows in which raiders and blasts can stand
 AQUA = (0, 255, 255)
 BRICK_GREY = (153, 153, 153)
+BRICK_OUTLINE = (0, 0, 0)
 RAIDER_EYE = (255, 0, 0)
 MENU_BAR_SEARCH = 24  # the menu bar's text lies within this many rows above the field
 MENU_BAR_CAPTIONS = ("Hra", "Pauza", "Help")
@@ -64,6 +65,22 @@ class Field:
                    if picture.pixel(BrickWidth * c + BrickWidth // 2, WallTop + BrickHeight * k + BrickHeight // 2)
                    == BRICK_GREY)
 
+    def at_natural_size(self):
+        """The wall's right-most column drawn pixel for pixel where it stands
+        at the start, each brick's left and top outline black and the grey
+        right inside: a window that the desktop shows scaled (an overview, an
+        opening animation) fails it, and the game's dialogs leave that column
+        free."""
+        picture = self.grab()
+        left = BrickWidth * (Columns - 1)
+        for k in range(Levels):
+            top = WallTop + BrickHeight * k
+            middle_x, middle_y = left + BrickWidth // 2, top + BrickHeight // 2
+            if (picture.pixel(left, middle_y), picture.pixel(left + 1, middle_y), picture.pixel(middle_x, top),
+                    picture.pixel(middle_x, top + 1)) != (BRICK_OUTLINE, BRICK_GREY, BRICK_OUTLINE, BRICK_GREY):
+                return False
+        return True
+
     def raider_pixels(self):
         picture = self.grab()
         top, bottom = RAIDER_BAND
@@ -105,6 +122,11 @@ def ink_runs(inked, gap):
                 middles.append((start + end) // 2)
                 start = None
     return middles
+
+
+def holds_field(picture):
+    """Whether a picture (a window's own) shows the field's sky anywhere."""
+    return any(picture.raw[at:at + 3] == bytes(AQUA) for at in range(0, len(picture.raw), 3))
 
 
 def find_field(screen, left, top, width, height):

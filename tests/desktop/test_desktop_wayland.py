@@ -7,11 +7,13 @@ the help dialog over the main window, and the farewell box that ends the
 program."""
 
 import os
+import re
 import unittest
 
 import game
 from desktop_case import DesktopCase
 from game import Field, choose
+from servers import command_output
 from test_window_manager import FIELD_POINT, GunSightHotspot
 
 SIZE = (1280, 800)
@@ -30,12 +32,19 @@ def is_field_colour(rgb):
     return rgb in (game.AQUA, game.BRICK_GREY)
 
 
+def gnome_shell_version():
+    """GNOME Shell's major version, 0 where it is not to be had."""
+    found = re.search(r"GNOME Shell (\d+)", command_output(["gnome-shell", "--version"], os.environ))
+    return int(found.group(1)) if found else 0
+
+
 class WaylandDesktopCase(DesktopCase):
     compositor = None
     socket = None
     cursor_in_picture = True  # the compositor draws the cursor into its output (else: the X server's cursor)
     dialogs_over_main_window = True
     cursor_follows_client_area = True  # the system's cursor over the menu bar and the title bar
+    passes_pointer_jumps = True  # a jump of the X pointer reaches the client as a motion
 
     def setUp(self):
         if self.compositor is None:
@@ -57,19 +66,28 @@ class WaylandDesktopCase(DesktopCase):
         return self.field
 
     def natural_field(self):
-        """The field at its natural size, every brick standing; GNOME Shell
-        starts in its overview, which Escape leaves."""
+        """The field at its natural size; GNOME Shell starts in its overview,
+        which shows it scaled down and which Escape leaves."""
         self.polls += 1
         if self.compositor == "gnome-shell" and self.polls % ESCAPE_EVERY == 0:
             self.screen.key("Escape")
         corner = game.find_field(self.screen, 0, 0, *SIZE)
         field = corner and Field(self.screen, *corner)
-        whole = field if field and field.bricks_standing() == game.Columns * game.Levels else None
+        whole = field if field and field.at_natural_size() else None
         # GNOME 48 slides a new window into its place: the field counts once
         # it stands at the same place twice in a row.
         settled = whole and corner == self.last_corner
         self.last_corner = corner if whole else None
         return whole if settled else None
+
+    def move_pointer(self, x, y):
+        """The pointer to a point of the screen, as a player's pointer gets
+        there: by moving. Where the compositor passes a jump of the X pointer
+        on only with the next relative motion, one pixel there and back
+        follows the jump."""
+        self.screen.move_pointer(x, y)
+        if not self.passes_pointer_jumps:
+            self.screen.nudge_pointer()
 
     def gun_sight_at(self, x, y):
         if not self.cursor_in_picture:
@@ -78,7 +96,7 @@ class WaylandDesktopCase(DesktopCase):
             green = sum(1 for j in range(cursor.height) for i in range(cursor.width)
                         if cursor.pixel(i, j)[3] > 200 and bright_green(cursor.pixel(i, j)[:3]))
             return hot == GunSightHotspot and cursor.pixel(*hot)[:3] == (255, 0, 0) and green >= GREEN_OF_THE_SIGHT
-        box = self.screen.grab(x - SIGHT_BOX // 2, y - SIGHT_BOX // 2, SIGHT_BOX, SIGHT_BOX)
+        box = self.screen.grab(max(0, x - SIGHT_BOX // 2), max(0, y - SIGHT_BOX // 2), SIGHT_BOX, SIGHT_BOX)
         return box.count(bright_green) >= GREEN_OF_THE_SIGHT
 
     def test_cursor_dialogs_and_farewell(self):
@@ -90,24 +108,22 @@ class WaylandDesktopCase(DesktopCase):
             if not self.cursor_follows_client_area:
                 print(f"{self.compositor}: the cursor over the {name} is not checked")
                 continue
-            self.screen.move_pointer(*sight)
+            self.move_pointer(*sight)
             self.check(lambda: self.gun_sight_at(*sight), "the gun sight over the field")
-            self.screen.move_pointer(x, y)
+            self.move_pointer(x, y)
             self.check(lambda: not self.gun_sight_at(x, y),
                        f"the system's cursor over the {name}, straight from the field")
-        self.screen.move_pointer(*sight)
+        self.move_pointer(*sight)
         self.check(lambda: self.gun_sight_at(*sight), "the gun sight over the field again")
 
         before = field.grab()
         self.choose(field, 2)
-        left, top, width, height = FIELD_MIDDLE
         self.check(lambda: field.grab().raw != before.raw, "the help dialog opens")
-        self.screen.save_screenshot(os.path.join(self.folder, "help.png"))
-        middle = self.screen.grab(field.left + left, field.top + top, width, height)
-        covered = not any(is_field_colour(middle.pixel(x, y)) for x in range(width) for y in range(height))
-        print(f"the help dialog {'covers' if covered else 'leaves'} the middle of the main window on {self.compositor}")
         if self.dialogs_over_main_window:
-            self.expect(covered, "the help dialog over the middle of the main window")
+            self.check(lambda: self.middle_covered(field), "the help dialog over the middle of the main window")
+        self.screen.save_screenshot(os.path.join(self.folder, "help.png"))
+        covered = self.middle_covered(field)
+        print(f"the help dialog {'covers' if covered else 'leaves'} the middle of the main window on {self.compositor}")
 
         program = self.program_process
         self.choose(field, 0, entry_downs=2)
@@ -115,6 +131,14 @@ class WaylandDesktopCase(DesktopCase):
         self.polls = 0
         self.check(lambda: not self.answer_farewell(program), "the farewell box ends the program", game.EXIT_TIMEOUT)
         self.expect_equal(program.exit_code(), 0, f"the program's exit code (see {program.log_path})")
+
+    def middle_covered(self, field):
+        """Whether something other than the field covers the middle of the
+        main window: a dialog over it, once it stands there (GNOME Shell
+        lets a new window grow into its place)."""
+        left, top, width, height = FIELD_MIDDLE
+        middle = self.screen.grab(field.left + left, field.top + top, width, height)
+        return not any(is_field_colour(middle.pixel(x, y)) for x in range(width) for y in range(height))
 
     def answer_farewell(self, program):
         """Return for the farewell box, pressed again now and then: the list
@@ -133,7 +157,7 @@ class WaylandDesktopCase(DesktopCase):
         press that comes with the move would overtake."""
         xs, y = self.check(field.menu_bar, "the menu bar shows its three captions")
         self.screen.move_pointer(xs[item] - 2, y)
-        self.screen.move_pointer(xs[item], y)
+        self.move_pointer(xs[item], y)
         if self.cursor_follows_client_area:
             self.check(lambda: not self.gun_sight_at(xs[item], y), "the system's cursor over the menu bar")
         choose(self.check, self.screen, field, item, entry_downs)
@@ -145,12 +169,18 @@ class WaylandDesktopCase(DesktopCase):
 class GnomeShellWaylandTest(WaylandDesktopCase):
     compositor = "gnome-shell"
     socket = "orbidan-desk-gnome-shell"
-    # Not yet mended: GNOME Shell keeps the gun sight over the menu bar and
-    # the title bar when the pointer comes straight from the field.
-    cursor_follows_client_area = False
-    # Not yet mended: GNOME 43 places the help dialog under the main window,
-    # its parent.
-    dialogs_over_main_window = False
+    # Nested in Xvfb, GNOME Shell moves its pointer to where xdotool makes
+    # the X pointer jump, but tells the client under it only with the next
+    # relative motion: the game kept the gun sight over the menu bar, not
+    # knowing the pointer had left the field.
+    passes_pointer_jumps = False
+
+    @property
+    def dialogs_over_main_window(self):
+        """GNOME Shell 48 puts the help dialog over the main window, its
+        parent; GNOME Shell 43 places it as a window of its own, beside or
+        under it."""
+        return gnome_shell_version() >= 48
 
 
 class KWinWaylandTest(WaylandDesktopCase):

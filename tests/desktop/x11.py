@@ -127,6 +127,11 @@ class Screen:
     def move_pointer(self, x, y):
         self._xdotool("mousemove", str(x), str(y))
 
+    def nudge_pointer(self):
+        """One pixel to the right and back, as relative motions."""
+        self._xdotool("mousemove_relative", "--", "1", "0")
+        self._xdotool("mousemove_relative", "--", "-1", "0")
+
     def activate(self, window):
         self._xdotool("windowactivate", "--sync", str(window))
 
@@ -144,6 +149,13 @@ class Screen:
         """The screen's pixels in a rectangle."""
         raw = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}",
                               "-depth", "8", "rgb:-"], env=self.env, check=True,
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+        return Picture(width, height, raw)
+
+    def window_picture(self, window, width, height):
+        """A window's own pixels, as the X server holds them, whatever the
+        screen shows of it."""
+        raw = subprocess.run(["import", "-window", str(window), "-depth", "8", "rgb:-"], env=self.env,
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
         return Picture(width, height, raw)
 

@@ -14,6 +14,15 @@ from game import Field, choose
 HEARD_LEVEL = -50.0    # dB full scale; the null sink's monitor is exact zeros in silence
 SOUND_BACK_WITHIN = 5.0  # seconds after the sound server starts again
 OVERVIEW_ESCAPE_EVERY = 20  # polls between two presses of Escape
+UNSHOWN_LOOK_EVERY = 40  # polls between two looks at a main window that the screen does not show
+MENU_BAR_POINT = (10, 10)  # on "Hra", in the client area
+
+
+def inside(frame, corner):
+    """Whether the field at this corner lies wholly in the frame's client area."""
+    left, top = corner
+    return (frame.client_left <= left and left + game.FieldWidth <= frame.client_left + frame.client_width
+            and frame.client_top <= top and top + game.FieldHeight <= frame.client_top + frame.client_height)
 
 
 class XSessionCase(DesktopCase):
@@ -56,24 +65,45 @@ class XSessionCase(DesktopCase):
                                                folder=os.path.dirname(self.program))
         pid = self.program_process.pid
         self.main = self.check(lambda: self.screen.shown_window(pid, game.MAIN_TITLE), "the main window shows")
-        self.main_frame = self.check(lambda: self.screen.frame(self.main),
-                                     f"{self.window_manager} frames the main window")
-        f = self.main_frame
-        self.polls = 0
-        self.field = self.check(lambda: self.leave_overview() or self.whole_field(f),
-                                "the field is drawn in the main window")
+        self.check(lambda: self.screen.frame(self.main), f"{self.window_manager} frames the main window")
+        self.polls, self.last_seen = 0, None
+        self.main_frame, self.field = self.check(
+            lambda: self.leave_overview() or self.redraw_unshown() or self.settled_field(),
+            "the field is drawn in the main window, at rest")
         return self.program_process
 
-    def whole_field(self, frame):
-        """The field in the client area; under GNOME Shell, whose overview
-        shows it scaled down, only at its natural size with its whole wall,
-        as the game starts."""
-        corner = game.find_field(self.screen, frame.client_left, frame.client_top,
-                                 frame.client_width, frame.client_height)
+    def settled_field(self):
+        """The main window's frame and its field at its natural size inside
+        its client area, once both stand where they stood at the last look:
+        window managers frame and place a new window in steps (KWin gives
+        the frame's extents before it moves the window) and may show it
+        scaled down in an overview (GNOME Shell)."""
+        frame = self.screen.frame(self.main)
+        corner = frame and game.find_field(self.screen, frame.client_left, frame.client_top,
+                                           frame.client_width, frame.client_height)
         field = corner and Field(self.screen, *corner)
-        if self.window_manager != "gnome-shell" or not field:
-            return field
-        return field if field.bricks_standing() == game.Columns * game.Levels else None
+        seen = (frame, corner) if field and inside(frame, corner) and field.at_natural_size() else None
+        settled, self.last_seen = seen and seen == self.last_seen, seen
+        return (frame, field) if settled else None
+
+    def redraw_unshown(self):
+        """Under mutter on Xvfb's software rendering, a window whose first
+        picture comes late (the sanitizer build under load) may stay black
+        on the screen while the window itself holds the whole picture, until
+        it draws anything again. Now and then, when the screen shows no field
+        in the client area but the window's own picture has it, the pointer
+        crosses the menu bar, whose captions the game then draws anew."""
+        if self.polls % UNSHOWN_LOOK_EVERY or not (frame := self.screen.frame(self.main)):
+            return
+        area = (frame.client_left, frame.client_top, frame.client_width, frame.client_height)
+        held = self.screen.window_picture(self.main, frame.client_width, frame.client_height)
+        if game.find_field(self.screen, *area) or not game.holds_field(held):
+            return
+        print(f"{self.window_manager} shows the main window without the picture it holds; the pointer crosses"
+              " its menu bar")
+        self.screen.move_pointer(frame.client_left + MENU_BAR_POINT[0], frame.client_top + MENU_BAR_POINT[1])
+        self.screen.move_pointer(frame.client_left + frame.client_width // 2,
+                                 frame.client_top + frame.client_height // 2)
 
     def leave_overview(self):
         """GNOME Shell starts in its overview, which shows the windows
