@@ -44,8 +44,11 @@ FieldZoom::FieldZoom(QMainWindow& window, QWidget& field)
 bool FieldZoom::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_ && event->type() == QEvent::WindowStateChange) Follow();
-    if (watched == &window_ && event->type() == QEvent::Move && AtFixedSize() && FrameKnown())
-        normalPlace_ = window_.frameGeometry().topLeft();
+    const bool framedAtFixedSize = watched == &window_ &&
+                                   (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+                                   AtFixedSize() && FrameKnown();
+    if (framedAtFixedSize && returnsLeft_ > 0) ReturnToPlace();
+    else if (framedAtFixedSize && event->type() == QEvent::Move) normalPlace_ = window_.frameGeometry().topLeft();
     if (stage_ != nullptr && watched == stage_->viewport() && event->type() == QEvent::Resize) Fit();
     return false;
 }
@@ -84,6 +87,23 @@ void FieldZoom::Restore()
     scale_ = 1;
     window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (QWindow* native = window_.windowHandle()) native->setFramePosition(normalPlace_);
+    returnsLeft_ = ReturnsAllowed;
+}
+
+// Qt turns a frame's corner into the client area's only with the frame's
+// extents it knows: asked while the frame was still coming back, openbox and
+// KWin put the client area's corner there, a title bar higher. Once framed
+// at its fixed size, the window asks for its place again, a few times at
+// most, until it stands there.
+void FieldZoom::ReturnToPlace()
+{
+    QWindow* native = window_.windowHandle();
+    if (native == nullptr || window_.frameGeometry().topLeft() == normalPlace_) {
+        returnsLeft_ = 0;
+        return;
+    }
+    --returnsLeft_;
+    native->setFramePosition(normalPlace_);
 }
 
 // Until the window manager has framed the window, Qt gives the client area's

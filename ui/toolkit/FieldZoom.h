@@ -31,6 +31,7 @@ private:
     void Follow();
     void Enlarge();
     void Restore();
+    void ReturnToPlace();
     void Fit();
     bool AtFixedSize() const;
     bool FrameKnown() const;
@@ -41,6 +42,8 @@ private:
     QGraphicsProxyWidget* shown_ = nullptr;
     int scale_ = 1;
     QPoint normalPlace_;  // where the window stood, at its fixed size
+    static constexpr int ReturnsAllowed = 3;
+    int returnsLeft_ = 0;  // requests of normalPlace_ still allowed, back from enlarged
 };
 
 }  // namespace orbidan::ui
