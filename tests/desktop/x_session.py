@@ -27,6 +27,7 @@ def inside(frame, corner):
 
 class XSessionCase(DesktopCase):
     window_manager = "openbox"
+    field_at_natural_size = True  # a start waits for the field drawn pixel for pixel (else: scaled)
 
     def start_stack(self):
         """Xvfb, the window manager and PulseAudio; returns the sound server."""
@@ -82,7 +83,8 @@ class XSessionCase(DesktopCase):
         corner = frame and game.find_field(self.screen, frame.client_left, frame.client_top,
                                            frame.client_width, frame.client_height)
         field = corner and Field(self.screen, *corner)
-        seen = (frame, corner) if field and inside(frame, corner) and field.at_natural_size() else None
+        natural = field and (field.at_natural_size() or not self.field_at_natural_size)
+        seen = (frame, corner) if field and inside(frame, corner) and natural else None
         settled, self.last_seen = seen and seen == self.last_seen, seen
         return (frame, field) if settled else None
 
