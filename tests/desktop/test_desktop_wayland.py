@@ -100,19 +100,21 @@ class WaylandDesktopCase(DesktopCase):
         return box.count(bright_green) >= GREEN_OF_THE_SIGHT
 
     def test_cursor_dialogs_and_farewell(self):
-        field = self.start_desktop()
-        xs, menu_y = self.check(field.menu_bar, "the menu bar shows its three captions")
-        title_y = field.top - game.MENU_BAR_SEARCH - 12
-        sight = field.point(*FIELD_POINT)
-        for name, (x, y) in (("menu bar", (xs[0], menu_y)), ("title bar", (field.left + 60, title_y))):
+        self.start_desktop()
+        for name in ("menu bar", "title bar"):
             if not self.cursor_follows_client_area:
                 print(f"{self.compositor}: the cursor over the {name} is not checked")
                 continue
+            field = self.field_where_it_stands()
+            sight = field.point(*FIELD_POINT)
+            x, y = self.bar_point(field, name)
             self.move_pointer(*sight)
             self.check(lambda: self.gun_sight_at(*sight), "the gun sight over the field")
             self.move_pointer(x, y)
             self.check(lambda: not self.gun_sight_at(x, y),
                        f"the system's cursor over the {name}, straight from the field")
+        field = self.field_where_it_stands()
+        sight = field.point(*FIELD_POINT)
         self.move_pointer(*sight)
         self.check(lambda: self.gun_sight_at(*sight), "the gun sight over the field again")
 
@@ -131,6 +133,19 @@ class WaylandDesktopCase(DesktopCase):
         self.polls = 0
         self.check(lambda: not self.answer_farewell(program), "the farewell box ends the program", game.EXIT_TIMEOUT)
         self.expect_equal(program.exit_code(), 0, f"the program's exit code (see {program.log_path})")
+
+    def field_where_it_stands(self):
+        """The field found again: GNOME Shell 43 under load was seen to move a
+        new window seconds after it had stood still at its first place."""
+        self.polls, self.last_corner = 1, None
+        return self.check(self.natural_field, "the main window's field where it stands now")
+
+    def bar_point(self, field, name):
+        """A point of the menu bar or of the title bar above the field."""
+        if name == "menu bar":
+            xs, y = self.check(field.menu_bar, "the menu bar shows its three captions")
+            return xs[0], y
+        return field.left + 60, field.top - game.MENU_BAR_SEARCH - 12
 
     def middle_covered(self, field):
         """Whether something other than the field covers the middle of the
