@@ -1,6 +1,7 @@
 // The menu bar's height made a whole number of device pixels at a scale.
 #include <gtest/gtest.h>
 
+#include "TestNames.h"
 #include "WholePixels.h"
 
 using orbidan::ui::WholePixelLength;
@@ -39,6 +40,4 @@ TEST_P(WholePixelsTest, GrowsToTheNextWholeDevicePixel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, WholePixelsTest, ::testing::ValuesIn(WholePixelCases),
-                         [](const ::testing::TestParamInfo<WholePixelCase>& param) {
-                             return std::string(param.param.Name);
-                         });
+                         orbidan::test::NameOfCase<WholePixelCase>);
