@@ -116,6 +116,14 @@ class Session:
         with open(client_config, "w", encoding="utf-8") as config:
             config.write("autospawn = no\n")
         self.env["PULSE_CLIENTCONFIG"] = client_config
+        # Nor does any start a session bus of its own: without an address,
+        # libdbus forks to autolaunch one, and a child forked from the
+        # sanitizer build while another of its threads allocated was seen to
+        # hang there, and the program with it (Qt's accessibility asks for the
+        # bus while the main window is built). Until the test starts a bus,
+        # the address leads nowhere.
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={os.path.join(self.runtime, 'no-bus')}"
+        self.session_bus = None
         self.processes = []
 
     def log_path(self, name):
@@ -163,7 +171,7 @@ class Session:
     def start_window_manager(self, name="openbox"):
         """One of WINDOW_MANAGERS; the desktops' own (mutter, KWin, xfwm4)
         on the session bus they expect."""
-        if name != "openbox" and "DBUS_SESSION_BUS_ADDRESS" not in self.env:
+        if name != "openbox" and self.session_bus is None:
             self.start_session_bus()
         if name == "gnome-shell":
             self.start_system_bus_stand_in()
@@ -206,6 +214,7 @@ class Session:
                                          f"--address=unix:path={path}"])
         self.env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={path}"
         self.wait_ready(bus, lambda: os.path.exists(path), "the session bus opens its socket")
+        self.session_bus = bus
         return bus
 
     def start_pipewire(self):
