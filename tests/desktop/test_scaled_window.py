@@ -57,13 +57,11 @@ class ScaledWindowCase(XSessionCase):
             env["QT_SCALE_FACTOR"] = str(scale)
         else:
             self.set_resources(f"Xft.dpi:\t{round(NATURAL_DPI * scale)}\n")
-        self.field_at_natural_size = False
         try:
-            return self.start_game()
+            return self.start_game(natural_size=False)
         finally:
             env.pop("QT_SCALE_FACTOR", None)
             self.set_resources(None)
-            self.field_at_natural_size = True
 
     def set_resources(self, resources):
         """The X resources that xrdb would set, on the root window."""

@@ -27,7 +27,6 @@ def inside(frame, corner):
 
 class XSessionCase(DesktopCase):
     window_manager = "openbox"
-    field_at_natural_size = True  # a start waits for the field drawn pixel for pixel (else: scaled)
 
     def start_stack(self):
         """Xvfb, the window manager and PulseAudio; returns the sound server."""
@@ -59,9 +58,10 @@ class XSessionCase(DesktopCase):
                     f" (took {back - restarted:.2f} s; {recorder.wave_path})")
         return back
 
-    def start_game(self, program=None):
+    def start_game(self, program=None, natural_size=True):
         """Starts the program (or another one built on the game's windows) in
-        the game's folder and waits for its framed main window and field."""
+        the game's folder and waits for its framed main window and field (at
+        its natural size unless the window is scaled)."""
         self.program_process = game.start_game(self.session, program or self.program, "xcb",
                                                folder=os.path.dirname(self.program))
         pid = self.program_process.pid
@@ -69,12 +69,12 @@ class XSessionCase(DesktopCase):
         self.check(lambda: self.screen.frame(self.main), f"{self.window_manager} frames the main window")
         self.polls, self.last_seen = 0, None
         self.main_frame, self.field = self.check(
-            lambda: self.leave_overview() or self.redraw_unshown() or self.settled_field(),
+            lambda: self.leave_overview() or self.redraw_unshown() or self.settled_field(natural_size),
             "the field is drawn in the main window, at rest")
         return self.program_process
 
-    def settled_field(self):
-        """The main window's frame and its field at its natural size inside
+    def settled_field(self, natural_size):
+        """The main window's frame and its field (at its natural size) inside
         its client area, once both stand where they stood at the last look:
         window managers frame and place a new window in steps (KWin gives
         the frame's extents before it moves the window) and may show it
@@ -83,7 +83,7 @@ class XSessionCase(DesktopCase):
         corner = frame and game.find_field(self.screen, frame.client_left, frame.client_top,
                                            frame.client_width, frame.client_height)
         field = corner and Field(self.screen, *corner)
-        natural = field and (field.at_natural_size() or not self.field_at_natural_size)
+        natural = field and (field.at_natural_size() or not natural_size)
         seen = (frame, corner) if field and inside(frame, corner) and natural else None
         settled, self.last_seen = seen and seen == self.last_seen, seen
         return (frame, field) if settled else None
